@@ -1,0 +1,5 @@
+#include "RecentMenus.h"
+
+void RefreshRecentMenus()
+{
+}

@@ -1,0 +1,384 @@
+#include "frmMDI.h"
+
+#include "AppState.h"
+#include "DocumentCommands.h"
+#include "RecentMenus.h"
+#include "ToolbarCommands.h"
+#include "frmNotePad.h"
+#include "platform/DoEvents.h"
+#include "platform/Geometry.h"
+#include "platform/Paths.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QIcon>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSessionManager>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+frmMDI *theFrame = nullptr;
+
+// Design sizes in twips.
+constexpr int ClientWidth = 8550;
+constexpr int ClientHeight = 4920;
+constexpr int ToolbarHeight = 435;
+constexpr int ButtonSize = 375;
+
+} // namespace
+
+frmMDI::frmMDI()
+{
+    theFrame = this;
+    setProgramEnding(false);
+    setWindowTitle(QStringLiteral("Tarnwick for Windows95"));
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/pictures/tarnwick32.png"));
+    icon.addFile(QStringLiteral(":/pictures/tarnwick16.png"));
+    setWindowIcon(icon);
+
+    auto *client = new QWidget(this);
+    auto *layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    picToolbar = new QWidget(client);
+    picToolbar->setObjectName(QStringLiteral("picToolbar"));
+    picToolbar->setFixedHeight(twipsToPixels(ToolbarHeight));
+    layout->addWidget(picToolbar);
+    m_clientArea = new QMdiArea(client);
+    m_clientArea->setBackground(QColor(128, 128, 128));
+    layout->addWidget(m_clientArea);
+    setCentralWidget(client);
+
+    buildToolbar();
+    buildMenus();
+    showMenusOf(nullptr);
+
+    connect(m_clientArea, &QMdiArea::subWindowActivated, this, &frmMDI::subWindowActivated);
+    // The desktop session ending closes the frame as its close box does; a Cancel keeps it running.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
+        if (!close()) {
+            manager.cancel();
+        }
+    });
+    Dialogs::setParentWindow(this);
+}
+
+frmMDI::~frmMDI()
+{
+    // Document windows reach back to the frame while they go; let them go first.
+    delete m_clientArea;
+    m_clientArea = nullptr;
+    if (theFrame == this) {
+        theFrame = nullptr;
+    }
+}
+
+frmMDI *frmMDI::instance()
+{
+    return theFrame;
+}
+
+void frmMDI::buildToolbar()
+{
+    struct Button
+    {
+        QToolButton **button;
+        const char *name;
+        int left; // twips
+        const char *picture;
+        int pictureSize;
+    };
+    const Button buttons[] = {
+        { &SSCommand2, "SSCommand2", 0, "new", 16 },     { &SSCommand1, "SSCommand1", 360, "open", 13 },
+        { &SSCommand7, "SSCommand7", 720, "save", 16 },  { &SSCommand3, "SSCommand3", 1320, "cut", 16 },
+        { &SSCommand4, "SSCommand4", 1680, "copy", 16 }, { &SSCommand5, "SSCommand5", 2040, "paste", 16 },
+        { &SSCommand6, "SSCommand6", 2640, "print", 16 },
+    };
+    for (const Button &b : buttons) {
+        auto *button = new QToolButton(picToolbar);
+        button->setObjectName(QString::fromLatin1(b.name));
+        button->setGeometry(twipsToPixels(b.left), 0, twipsToPixels(ButtonSize),
+                            twipsToPixels(ButtonSize));
+        button->setIcon(QIcon(QStringLiteral(":/pictures/%1.png").arg(QLatin1String(b.picture))));
+        button->setIconSize(QSize(b.pictureSize, b.pictureSize));
+        button->setFocusPolicy(Qt::StrongFocus);
+        *b.button = button;
+    }
+    SSCommand2->setToolTip(QStringLiteral("New"));
+    SSCommand1->setToolTip(QStringLiteral("Open"));
+    SSCommand7->setToolTip(QStringLiteral("Save"));
+    SSCommand3->setToolTip(QStringLiteral("Cut"));
+    SSCommand4->setToolTip(QStringLiteral("Copy"));
+    SSCommand5->setToolTip(QStringLiteral("Paste"));
+    SSCommand6->setToolTip(QStringLiteral("Print"));
+
+    connect(SSCommand2, &QToolButton::clicked, this, [] { CreateUntitledDoc(); });
+}
+
+void frmMDI::buildMenus()
+{
+    auto item = [](QMenu *menu, const char *name, const QString &caption,
+                   const QKeySequence &shortcut = QKeySequence()) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(shortcut);
+        return action;
+    };
+
+    mnuFile = new QMenu(QStringLiteral("&File"), this);
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuFNew = item(mnuFile, "mnuFNew", QStringLiteral("&New"));
+    NEWHTMLMDI = item(mnuFile, "NEWHTMLMDI", QStringLiteral("New HTML"));
+    mnuFOpen = item(mnuFile, "mnuFOpen", QStringLiteral("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuFile->addSeparator()->setObjectName(QStringLiteral("Nul15"));
+    SaveWorkSpaceMenu = item(mnuFile, "SaveWorkSpaceMenu", QStringLiteral("Save Workspace"));
+    mnuFile->addSeparator()->setObjectName(QStringLiteral("Nul8"));
+    mnuFExit = item(mnuFile, "mnuFExit", QStringLiteral("E&xit"));
+    mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuSeparator"));
+    for (int i = 0; i <= 5; ++i) {
+        QAction *recent = item(mnuFile, "", i == 0 ? QStringLiteral("-") : QStringLiteral("RecentFile%1").arg(i));
+        recent->setObjectName(QStringLiteral("mnuRecentFile%1").arg(i));
+        recent->setSeparator(i == 0);
+        recent->setVisible(false);
+        mnuRecentFile.append(recent);
+    }
+
+    mnuOptions = new QMenu(QStringLiteral("&Options"), this);
+    mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
+    mnuOToolbar = item(mnuOptions, "mnuOToolbar", QStringLiteral("&Toolbar"));
+    mnuOToolbar->setCheckable(true);
+
+    SystemEditMenu = new QAction(QStringLiteral("System Edit"), this);
+    SystemEditMenu->setObjectName(QStringLiteral("SystemEditMenu"));
+
+    HelpMenu = new QMenu(QStringLiteral("&Help"), this);
+    HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
+    AboutMenu = item(HelpMenu, "AboutMenu", QStringLiteral("About Tarnwick"));
+    HelpMenu->addSeparator()->setObjectName(QStringLiteral("Nul6"));
+    TarnwickHelp = item(HelpMenu, "TarnwickHelp", QStringLiteral("Tarnwick Help"),
+                        QKeySequence(Qt::Key_F1));
+
+    m_frameMenuBar = { mnuFile->menuAction(), mnuOptions->menuAction(), SystemEditMenu,
+                       HelpMenu->menuAction() };
+
+    connect(mnuFNew, &QAction::triggered, this, [] { CreateUntitledDoc(); });
+    connect(mnuFExit, &QAction::triggered, this, &frmMDI::endProgram);
+    connect(mnuOptions, &QMenu::aboutToShow, this, [this] { mnuOToolbar->setChecked(ToolbarShown()); });
+    connect(mnuOToolbar, &QAction::triggered, this, [this] { ToggleToolbar(mnuOToolbar); });
+}
+
+void frmMDI::showMenusOf(frmNotePad *doc)
+{
+    QMenuBar *bar = menuBar();
+    bar->clear();
+    if (!doc) {
+        bar->addActions(m_frameMenuBar);
+        return;
+    }
+    for (QMenu *menu : doc->menuBarMenus()) {
+        bar->addMenu(menu);
+    }
+}
+
+void frmMDI::Form_Load(const QString &commandLine)
+{
+    AppState &app = App();
+    app = AppState {};
+
+    centralWidget()->resize(twipsToPixels(ClientWidth), twipsToPixels(ClientHeight));
+    resize(twipsToPixels(ClientWidth),
+           twipsToPixels(ClientHeight) + menuBar()->heightForWidth(twipsToPixels(ClientWidth)));
+    centreOnScreen(this);
+    show();
+
+    QDir::setCurrent(programFolder());
+    const QString folder = QDir::currentPath();
+    app.HelpPath = joinPath(folder, QStringLiteral("tw.hlp"));
+    app.ConfigPath = joinPath(folder, QStringLiteral("config.dat"));
+    app.DictionaryPath = joinPath(folder, QStringLiteral("tw_spell.dat"));
+
+    readWorkspaceFile();
+
+    m_tables.reset();
+    createDocWindow(1);
+    m_tables.slot(1).Changed = 0;
+
+    if (!commandLine.isEmpty()) {
+        openCommandLineFile(commandLine);
+    }
+
+    setWindowTitle(QStringLiteral("Tarnwick for Windows95 v1.06"));
+    loadSpellChecker();
+    RefreshRecentMenus();
+}
+
+void frmMDI::readWorkspaceFile()
+{
+}
+
+void frmMDI::openCommandLineFile(const QString &)
+{
+}
+
+void frmMDI::loadSpellChecker()
+{
+}
+
+QList<frmNotePad *> frmMDI::openDocuments() const
+{
+    QList<frmNotePad *> docs;
+    for (int n = 1; n <= m_tables.slotCount(); ++n) {
+        frmNotePad *doc = m_tables.window(n);
+        if (doc && m_tables.slot(n).Closed == 0) {
+            docs.append(doc);
+        }
+    }
+    return docs;
+}
+
+frmNotePad *frmMDI::createDocWindow(int n)
+{
+    auto *doc = new frmNotePad(n);
+    m_tables.setWindow(n, doc);
+    m_clientArea->addSubWindow(doc);
+    doc->show();
+    showDocWindow(doc);
+    return doc;
+}
+
+void frmMDI::showDocWindow(frmNotePad *doc)
+{
+    doc->show();
+    m_clientArea->setActiveSubWindow(doc);
+    // The frame may not be the active window (a tool window is), so track the choice ourselves.
+    subWindowActivated(doc);
+}
+
+void frmMDI::subWindowActivated(QMdiSubWindow *window)
+{
+    // A null activation only means the frame lost the focus to another window: the active document
+    // stays what it was.
+    auto *doc = qobject_cast<frmNotePad *>(window);
+    if (!doc || doc == m_activeDoc) {
+        return;
+    }
+    m_activeDoc = doc;
+    showMenusOf(doc);
+}
+
+void frmMDI::focusNewButton()
+{
+    if (ToolbarShown()) {
+        SSCommand2->setFocus();
+    }
+}
+
+void frmMDI::showDocumentButtons(bool shown)
+{
+    for (QToolButton *button : { SSCommand3, SSCommand4, SSCommand5, SSCommand6, SSCommand7 }) {
+        button->setVisible(shown);
+    }
+}
+
+void frmMDI::cascadeDocuments()
+{
+    m_clientArea->cascadeSubWindows();
+}
+
+void frmMDI::tileDocuments()
+{
+    QList<QMdiSubWindow *> windows;
+    for (QMdiSubWindow *window : m_clientArea->subWindowList(QMdiArea::CreationOrder)) {
+        if (window->isVisible() && !window->isMinimized()) {
+            windows.append(window);
+        }
+    }
+    if (windows.isEmpty()) {
+        return;
+    }
+    const QRect area = m_clientArea->viewport()->rect();
+    const int height = area.height() / int(windows.size());
+    int top = 0;
+    for (QMdiSubWindow *window : windows) {
+        if (window->isMaximized()) {
+            window->showNormal();
+        }
+        window->setGeometry(0, top, area.width(), height);
+        top += height;
+    }
+}
+
+void frmMDI::arrangeIcons()
+{
+    const QRect area = m_clientArea->viewport()->rect();
+    int left = 0;
+    for (QMdiSubWindow *window : m_clientArea->subWindowList(QMdiArea::CreationOrder)) {
+        if (window->isVisible() && window->isMinimized()) {
+            const QSize size = window->size();
+            if (left > 0 && left + size.width() > area.width()) {
+                left = 0;
+            }
+            window->move(left, area.height() - size.height());
+            left += size.width();
+        }
+    }
+}
+
+void frmMDI::documentUnloaded(frmNotePad *doc)
+{
+    if (m_activeDoc == doc) {
+        m_activeDoc = nullptr;
+        const QList<QMdiSubWindow *> history
+            = m_clientArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+        for (auto it = history.crbegin(); it != history.crend(); ++it) {
+            auto *next = qobject_cast<frmNotePad *>(*it);
+            if (next && next != doc && m_tables.slot(next->slot()).Closed == 0) {
+                showDocWindow(next);
+                break;
+            }
+        }
+        if (!m_activeDoc) {
+            showMenusOf(nullptr);
+        }
+    }
+    if (HasOpenDocs() == -1) {
+        return;
+    }
+    focusNewButton();
+    showDocumentButtons(false);
+    App().AllDocsClosed = -1;
+    RefreshRecentMenus();
+}
+
+void frmMDI::closeEvent(QCloseEvent *event)
+{
+    // Every window answers its question before any of them goes.
+    const QList<frmNotePad *> docs = openDocuments();
+    for (frmNotePad *doc : docs) {
+        if (!doc->QueryUnload()) {
+            event->ignore();
+            return;
+        }
+    }
+    for (frmNotePad *doc : docs) {
+        doc->unloadWithoutPrompt();
+    }
+    if (HasOpenDocs() != 0) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    endProgram();
+}
+
+void frmMDI::endProgram()
+{
+    setProgramEnding(true);
+    emit programEnded();
+}

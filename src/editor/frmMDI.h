@@ -1,0 +1,111 @@
+#pragma once
+
+#include "DocumentTables.h"
+#include "platform/CommonDialog.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolButton;
+class frmNotePad;
+
+// The frame: the toolbar, the client area holding the document windows, the one common dialog and
+// the frame's own menus, shown while no document window is open.
+class frmMDI : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    frmMDI();
+    ~frmMDI() override;
+
+    static frmMDI *instance();
+
+    // Start-up; commandLine is the program's arguments joined by single blanks.
+    void Form_Load(const QString &commandLine);
+
+    DocumentTables &tables() { return m_tables; }
+    QMdiArea *clientArea() const { return m_clientArea; }
+
+    // The active document window, which stays the last active one while a tool window or the
+    // toolbar has the focus; nullptr when no document window is open.
+    frmNotePad *activeDocument() const { return m_activeDoc.data(); }
+    // Open document windows in slot order.
+    QList<frmNotePad *> openDocuments() const;
+
+    // Makes slot n's window (setting its Tag): created, shown in the frame as the active child, the
+    // workspace font applied.
+    frmNotePad *createDocWindow(int n);
+    // Shows a document window and makes it the active document.
+    void showDocWindow(frmNotePad *doc);
+    // The focus to the New button, only while the toolbar is shown.
+    void focusNewButton();
+    // The document buttons SSCommand3 to SSCommand7.
+    void showDocumentButtons(bool shown);
+
+    void cascadeDocuments();
+    // One above the other, each as wide as the client area.
+    void tileDocuments();
+    // Minimised windows lined up along the bottom of the client area.
+    void arrangeIcons();
+
+    // A document window has unloaded: its slot is marked closed.
+    void documentUnloaded(frmNotePad *doc);
+
+    CommonDialog CMDialog1;
+
+    QWidget *picToolbar;
+    QToolButton *SSCommand1; // Open
+    QToolButton *SSCommand2; // New
+    QToolButton *SSCommand3; // Cut
+    QToolButton *SSCommand4; // Copy
+    QToolButton *SSCommand5; // Paste
+    QToolButton *SSCommand6; // Print
+    QToolButton *SSCommand7; // Save
+
+    QMenu *mnuFile;
+    QAction *mnuFNew;
+    QAction *NEWHTMLMDI;
+    QAction *mnuFOpen;
+    QAction *SaveWorkSpaceMenu;
+    QAction *mnuFExit;
+    QList<QAction *> mnuRecentFile; // items 0 to 5
+    QMenu *mnuOptions;
+    QAction *mnuOToolbar;
+    QAction *SystemEditMenu;
+    QMenu *HelpMenu;
+    QAction *AboutMenu;
+    QAction *TarnwickHelp;
+
+signals:
+    // A document window's editor got the focus.
+    void editorFocused();
+    // The program ends now.
+    void programEnded();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildToolbar();
+    void buildMenus();
+    void subWindowActivated(QMdiSubWindow *window);
+    // The menu bar shows doc's menus, or the frame's own when doc is nullptr.
+    void showMenusOf(frmNotePad *doc);
+    void endProgram();
+
+    // Start-up steps served by the file, workspace and spell-checking code.
+    void readWorkspaceFile();
+    void openCommandLineFile(const QString &commandLine);
+    void loadSpellChecker();
+
+    DocumentTables m_tables;
+    QMdiArea *m_clientArea;
+    QPointer<frmNotePad> m_activeDoc;
+    QList<QAction *> m_frameMenuBar;
+};

@@ -1,0 +1,55 @@
+#include "Geometry.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <cmath>
+
+int twipsToPixels(double twips)
+{
+    return static_cast<int>(std::nearbyint(twips / TwipsPerPixel));
+}
+
+double pixelsToTwips(int pixels)
+{
+    return double(pixels) * TwipsPerPixel;
+}
+
+QPoint centredTopLeft(QSize outerSize, QSize screenSize)
+{
+    const double left = (pixelsToTwips(screenSize.width()) - pixelsToTwips(outerSize.width())) / 2;
+    const double top = (pixelsToTwips(screenSize.height()) - pixelsToTwips(outerSize.height())) / 2;
+    return QPoint(twipsToPixels(left), twipsToPixels(top));
+}
+
+void centreOnScreen(QWidget *window)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        return;
+    }
+    const QRect area = screen->geometry();
+    const QPoint topLeft = centredTopLeft(window->frameGeometry().size(), area.size());
+    window->move(area.topLeft() + topLeft);
+}
+
+void setTopmost(QWidget *window, bool topmost)
+{
+    if (isTopmost(window) == topmost) {
+        return;
+    }
+    const bool wasVisible = window->isVisible();
+    const QRect place = window->geometry();
+    window->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
+    // Changing a window flag hides the window; put it back where it was.
+    window->setGeometry(place);
+    if (wasVisible) {
+        window->show();
+    }
+}
+
+bool isTopmost(const QWidget *window)
+{
+    return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+
+class QWidget;
+
+// 15 twips to the pixel, fixed.
+constexpr int TwipsPerPixel = 15;
+
+// Twips to whole pixels, rounding to the nearest (halves to even).
+int twipsToPixels(double twips);
+double pixelsToTwips(int pixels);
+
+// Top-left that centres an outer size on the primary screen: (screen - size) / 2, in twips,
+// then placed on whole pixels.
+QPoint centredTopLeft(QSize outerSize, QSize screenSize);
+
+// Centres a window on the primary screen by its outer size (frame included).
+void centreOnScreen(QWidget *window);
+
+// The window above all others, or back among them, keeping its place and size.
+void setTopmost(QWidget *window, bool topmost);
+bool isTopmost(const QWidget *window);

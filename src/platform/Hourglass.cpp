@@ -1,0 +1,13 @@
+#include "Hourglass.h"
+
+#include <QApplication>
+
+Hourglass::Hourglass()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+Hourglass::~Hourglass()
+{
+    QApplication::restoreOverrideCursor();
+}

@@ -1,0 +1,272 @@
+#include "RichTextBox.h"
+
+#include <QMouseEvent>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+
+const QChar ParagraphBreak = QChar::ParagraphSeparator;
+const QString CrLf = QStringLiteral("\r\n");
+
+int buttonNumber(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton:
+        return 1;
+    case Qt::RightButton:
+        return 2;
+    case Qt::MiddleButton:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+RichTextBox::RichTextBox(QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    connect(this, &QPlainTextEdit::textChanged, this, &RichTextBox::Change);
+}
+
+QString RichTextBox::toQtText(const QString &text)
+{
+    if (!text.contains(QLatin1Char('\r'))) {
+        return text;
+    }
+    QString result = text;
+    result.replace(CrLf, QStringLiteral("\n"));
+    result.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return result;
+}
+
+QString RichTextBox::Text() const
+{
+    // The raw text keeps every character as typed (toPlainText would turn no-break spaces into blanks).
+    QString text = document()->toRawText();
+    text.replace(ParagraphBreak, CrLf);
+    return text;
+}
+
+void RichTextBox::setText(const QString &text)
+{
+    setPlainText(toQtText(text));
+}
+
+int RichTextBox::TextLength() const
+{
+    const QTextDocument *doc = document();
+    // characterCount() counts the final paragraph break; every other break is CR LF, one more.
+    return doc->characterCount() - 1 + doc->blockCount() - 1;
+}
+
+RichTextBox::QtPlace RichTextBox::toQt(int programPos) const
+{
+    const QTextDocument *doc = document();
+    programPos = qBound(0, programPos, TextLength());
+    // The block b holding the position is the last one whose program start (Qt start + b) is at or
+    // before it.
+    int low = 0;
+    int high = doc->blockCount() - 1;
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (doc->findBlockByNumber(middle).position() + middle <= programPos) {
+            low = middle;
+        } else {
+            high = middle - 1;
+        }
+    }
+    const QTextBlock block = doc->findBlockByNumber(low);
+    const int offset = programPos - (block.position() + low);
+    const int lineLength = block.length() - 1;
+    if (offset > lineLength) {
+        return QtPlace { block.position() + lineLength, true };
+    }
+    return QtPlace { block.position() + offset, false };
+}
+
+int RichTextBox::toProgram(int qtPos) const
+{
+    return qtPos + document()->findBlock(qtPos).blockNumber();
+}
+
+QString RichTextBox::programText(int from, int to) const
+{
+    if (to <= from) {
+        return QString();
+    }
+    QTextCursor cursor(document());
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    QString text = cursor.selectedText();
+    text.replace(ParagraphBreak, CrLf);
+    return text;
+}
+
+int RichTextBox::SelStart() const
+{
+    const QTextCursor cursor = textCursor();
+    if (cursor.anchor() == m_cursorAnchor && cursor.position() == m_cursorPosition
+        && document()->revision() == m_revision) {
+        return m_selStart;
+    }
+    return toProgram(cursor.selectionStart());
+}
+
+int RichTextBox::SelLength() const
+{
+    const QTextCursor cursor = textCursor();
+    if (cursor.anchor() == m_cursorAnchor && cursor.position() == m_cursorPosition
+        && document()->revision() == m_revision) {
+        return m_selLength;
+    }
+    return toProgram(cursor.selectionEnd()) - toProgram(cursor.selectionStart());
+}
+
+void RichTextBox::setSelStart(int start)
+{
+    selectProgramRange(start, 0);
+}
+
+void RichTextBox::setSelLength(int length)
+{
+    selectProgramRange(SelStart(), length);
+}
+
+void RichTextBox::selectProgramRange(int start, int length)
+{
+    const int total = TextLength();
+    start = qBound(0, start, total);
+    length = qBound(0, length, total - start);
+    const QtPlace from = toQt(start);
+    const QtPlace to = toQt(start + length);
+    QTextCursor cursor(document());
+    cursor.setPosition(from.position);
+    cursor.setPosition(to.position, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    m_selStart = start;
+    m_selLength = length;
+    m_cursorAnchor = cursor.anchor();
+    m_cursorPosition = cursor.position();
+    m_revision = document()->revision();
+}
+
+QString RichTextBox::SelText() const
+{
+    const int start = SelStart();
+    const int length = SelLength();
+    if (length == 0) {
+        return QString();
+    }
+    const QtPlace from = toQt(start);
+    const QtPlace to = toQt(start + length);
+    // Read whole line ends: a selection may begin with the LF or end with the CR of one.
+    const QString text = programText(from.position, to.position + (to.afterCr ? 1 : 0));
+    return text.mid(start - toProgram(from.position), length);
+}
+
+void RichTextBox::setSelText(const QString &text)
+{
+    const int start = SelStart();
+    const int length = SelLength();
+    const QtPlace from = toQt(start);
+    const QtPlace to = toQt(start + length);
+    QTextCursor cursor(document());
+    if (!from.afterCr && !to.afterCr) {
+        cursor.setPosition(from.position);
+        cursor.setPosition(to.position, QTextCursor::KeepAnchor);
+        const QString inserted = toQtText(text);
+        cursor.insertText(inserted);
+    } else {
+        // Half a line end is involved: splice in program text over the whole breaks it touches and
+        // let the line ends be made CR LF again.
+        const int qtFrom = from.position;
+        const int qtTo = to.position + (to.afterCr ? 1 : 0);
+        const int programFrom = toProgram(qtFrom);
+        const QString old = programText(qtFrom, qtTo);
+        const QString before = old.left(start - programFrom);
+        const QString after = old.mid(start + length - programFrom);
+        const QString head = toQtText(before + text);
+        cursor.setPosition(qtFrom);
+        cursor.setPosition(qtTo, QTextCursor::KeepAnchor);
+        cursor.insertText(toQtText(before + text + after));
+        cursor.setPosition(qtFrom + head.size());
+    }
+    setTextCursor(cursor);
+    m_cursorAnchor = -1;
+}
+
+QString RichTextBox::fontName() const
+{
+    return font().family();
+}
+
+void RichTextBox::setFontName(const QString &name)
+{
+    QFont f = font();
+    f.setFamily(name);
+    setFont(f);
+}
+
+double RichTextBox::fontSize() const
+{
+    return font().pointSizeF();
+}
+
+void RichTextBox::setFontSize(double points)
+{
+    QFont f = font();
+    f.setPointSizeF(points);
+    setFont(f);
+}
+
+bool RichTextBox::fontBold() const
+{
+    return font().bold();
+}
+
+void RichTextBox::setFontBold(bool bold)
+{
+    QFont f = font();
+    f.setBold(bold);
+    setFont(f);
+}
+
+bool RichTextBox::fontItalic() const
+{
+    return font().italic();
+}
+
+void RichTextBox::setFontItalic(bool italic)
+{
+    QFont f = font();
+    f.setItalic(italic);
+    setFont(f);
+}
+
+void RichTextBox::mousePressEvent(QMouseEvent *event)
+{
+    // A right-button press leaves the caret and the selection alone; the window pops up its menu.
+    if (event->button() != Qt::RightButton) {
+        QPlainTextEdit::mousePressEvent(event);
+    }
+    emit MouseDown(buttonNumber(event->button()), event->modifiers(),
+                   event->globalPosition().toPoint());
+}
+
+void RichTextBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The document window pops up its own menu on the right-button press.
+    event->accept();
+}
+
+void RichTextBox::focusInEvent(QFocusEvent *event)
+{
+    QPlainTextEdit::focusInEvent(event);
+    emit GotFocus();
+}

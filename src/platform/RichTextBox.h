@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+// The document editor: a QPlainTextEdit that speaks in the program's positions, where every line end
+// is CR LF and counts as two characters although Qt keeps one break. A selection may start or end
+// between the CR and the LF of a line end; it is kept exactly as set and drawn as near as Qt can.
+// Text put in by any route has its line ends (CR LF, lone CR, lone LF) made CR LF.
+class RichTextBox : public QPlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit RichTextBox(QWidget *parent = nullptr);
+
+    // The whole text, line ends as CR LF.
+    QString Text() const;
+    void setText(const QString &text);
+    // Length of Text() without building it.
+    int TextLength() const;
+
+    // The selected characters ("" when nothing is selected). Writing replaces the selection (or
+    // inserts at the caret) and leaves the caret right after the new text, nothing selected.
+    QString SelText() const;
+    void setSelText(const QString &text);
+    // First selected position, or the caret. Writing moves the caret there, nothing selected.
+    int SelStart() const;
+    void setSelStart(int start);
+    // Number of selected characters. Writing selects that many from SelStart.
+    int SelLength() const;
+    void setSelLength(int length);
+
+    // The font as the program names it; "System" is kept as the name although Linux shows Qt's
+    // fallback for it.
+    QString fontName() const;
+    void setFontName(const QString &name);
+    double fontSize() const;
+    void setFontSize(double points);
+    bool fontBold() const;
+    void setFontBold(bool bold);
+    bool fontItalic() const;
+    void setFontItalic(bool italic);
+
+    // Qt's text with every line end as one '\n'.
+    static QString toQtText(const QString &text);
+
+signals:
+    // Every change of the text, by the user or through the operations above.
+    void Change();
+    // A mouse button pressed over the text; button 1 left, 2 right, 4 middle.
+    void MouseDown(int button, Qt::KeyboardModifiers shift, QPoint globalPos);
+    void GotFocus();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+
+private:
+    struct QtPlace
+    {
+        int position; // Qt position
+        bool afterCr; // the program position stands between the CR and the LF after `position`
+    };
+
+    QtPlace toQt(int programPos) const;
+    int toProgram(int qtPos) const;
+    // Program text of the Qt range [from, to), line ends as CR LF.
+    QString programText(int from, int to) const;
+    void selectProgramRange(int start, int length);
+
+    // The program selection as last set, kept while Qt's cursor still stands where it was put, so a
+    // selection that starts or ends between CR and LF reads back exactly.
+    int m_selStart = 0;
+    int m_selLength = 0;
+    int m_cursorAnchor = -1;
+    int m_cursorPosition = -1;
+    int m_revision = -1;
+};

@@ -1,0 +1,15 @@
+#include "TempSettings.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+
+TempSettings::TempSettings()
+{
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
+}
+
+TempSettings::~TempSettings()
+{
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+}
