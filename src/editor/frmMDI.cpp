@@ -20,6 +20,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+// The pictures live in a static library; register them before the first window needs one.
+static void initResources()
+{
+    Q_INIT_RESOURCE(tarnwick);
+}
+
 namespace {
 
 frmMDI *theFrame = nullptr;
@@ -35,6 +41,7 @@ constexpr int ButtonSize = 375;
 frmMDI::frmMDI()
 {
     theFrame = this;
+    initResources();
     setProgramEnding(false);
     setWindowTitle(QStringLiteral("Tarnwick for Windows95"));
     QIcon icon;

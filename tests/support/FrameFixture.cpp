@@ -1,0 +1,41 @@
+#include "FrameFixture.h"
+
+#include "editor/frmMDI.h"
+#include "editor/frmNotePad.h"
+
+#include <QAction>
+#include <QTest>
+
+FrameFixture::FrameFixture(const QString &commandLine)
+    : m_frame(std::make_unique<frmMDI>())
+{
+    m_frame->Form_Load(commandLine);
+}
+
+FrameFixture::~FrameFixture() = default;
+
+frmNotePad *FrameFixture::active() const
+{
+    return m_frame->activeDocument();
+}
+
+QList<frmNotePad *> FrameFixture::documents() const
+{
+    return m_frame->openDocuments();
+}
+
+QAction *FrameFixture::item(QObject *window, const char *itemName)
+{
+    return window->findChild<QAction *>(QString::fromLatin1(itemName));
+}
+
+void FrameFixture::choose(QObject *window, const char *itemName)
+{
+    QAction *action = item(window, itemName);
+    if (!action) {
+        QTest::qFail(qPrintable(QStringLiteral("no menu item %1").arg(QLatin1String(itemName))),
+                     __FILE__, __LINE__);
+        return;
+    }
+    action->trigger();
+}
