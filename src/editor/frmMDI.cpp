@@ -3,6 +3,7 @@
 #include "AppState.h"
 #include "DocumentCommands.h"
 #include "RecentMenus.h"
+#include "Resources.h"
 #include "ToolbarCommands.h"
 #include "frmNotePad.h"
 #include "platform/DoEvents.h"
@@ -19,12 +20,6 @@
 #include <QSessionManager>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-// The pictures live in a static library; register them before the first window needs one.
-static void initResources()
-{
-    Q_INIT_RESOURCE(tarnwick);
-}
 
 namespace {
 

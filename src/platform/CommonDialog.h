@@ -31,8 +31,8 @@ public:
     bool ShowOpen();
     bool ShowSave();
     bool ShowFont();
-    // Opens the help file at the topic of HelpKey (the keyword command, cdlHelpKey, the only one the
-    // program gives); returns at once.
+    // Opens the help file at the topic of HelpKey (the keyword command, cdlHelpKey, the only one
+    // the program gives); returns at once.
     void ShowHelp();
 
     // A file name typed without an extension gets DefaultExt, as typed ("notes" -> "notes.TXT").

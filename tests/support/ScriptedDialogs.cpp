@@ -122,5 +122,6 @@ std::optional<FontChoice> ScriptedDialogs::fontBox(const FontChoice &initial)
 
 void ScriptedDialogs::showHelp(const QString &helpFile, const QString &keyword)
 {
-    m_asked.append(Question { Kind::Help, keyword, helpFile, MsgButtons::OK, MsgIcon::None, {}, {} });
+    m_asked.append(
+        Question { Kind::Help, keyword, helpFile, MsgButtons::OK, MsgIcon::None, {}, {} });
 }

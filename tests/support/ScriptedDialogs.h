@@ -8,8 +8,8 @@
 
 // Answers the program's modal questions in code, in the order a test scripted them, and records
 // every box shown. A question nobody scripted is answered with Cancel and noted in unexpected();
-// the destructor fails the running test for it. Help asks nothing: it is recorded (Kind::Help, text =
-// keyword, title = help file) and needs no answer.
+// the destructor fails the running test for it. Help asks nothing: it is recorded (Kind::Help,
+// text = keyword, title = help file) and needs no answer.
 class ScriptedDialogs : public Dialogs
 {
 public:

@@ -1,0 +1,6 @@
+#pragma once
+
+class QObject;
+
+// Each benchmark file defines one of these; main runs every class it returns.
+QObject *createSearchBench();

@@ -1,0 +1,7 @@
+#include "SearchState.h"
+
+SearchState &searchState()
+{
+    static SearchState state;
+    return state;
+}

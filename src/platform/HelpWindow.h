@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QTextBrowser>
+
+// The help window: the help file is HTML with one topic per anchor named by its keyword. A missing
+// file or keyword shows a short note in the window instead; showing help never fails.
+class HelpWindow : public QTextBrowser
+{
+    Q_OBJECT
+
+public:
+    explicit HelpWindow(QWidget *parent = nullptr);
+
+    // Shows the topic of keyword in helpFile, or the note that says what is missing.
+    void showTopic(const QString &helpFile, const QString &keyword);
+    // True while the window shows a topic of the help file rather than a note.
+    bool showsTopic() const { return m_showsTopic; }
+
+    // The one help window of the program, created on first use and again after it was closed.
+    static HelpWindow *instance();
+    // Brings the one help window up on the topic; returns it.
+    static HelpWindow *open(const QString &helpFile, const QString &keyword);
+
+private:
+    bool hasAnchor(const QString &name) const;
+    void showNote(const QString &note);
+
+    bool m_showsTopic = false;
+};

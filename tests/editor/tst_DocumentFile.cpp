@@ -1,0 +1,395 @@
+#include "editor/DocumentFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(DocumentEncoding)
+
+namespace {
+QByteArray allHighBytes()
+{
+    QByteArray bytes;
+    for (int byte = 0x80; byte <= 0xFF; ++byte) {
+        bytes.append(char(byte));
+    }
+    return bytes;
+}
+} // namespace
+
+class tst_DocumentFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void readsTextAndEncoding_data();
+    void readsTextAndEncoding();
+    void readReportsCantOpen_data();
+    void readReportsCantOpen();
+    void readReportsCantRead();
+    void readsDrivePathsThroughTheMapping();
+
+    void sizeAgainstTheOpenLimit_data();
+    void sizeAgainstTheOpenLimit();
+
+    void writeAddsCrLf_data();
+    void writeAddsCrLf();
+    void roundTripKeepsEveryByte_data();
+    void roundTripKeepsEveryByte();
+    void encodingForWrite_data();
+    void encodingForWrite();
+    void writeReplacesExistingFile();
+    void writeFailureIsDescribed_data();
+    void writeFailureIsDescribed();
+    void failedWriteLeavesOldFileWhole();
+    void readOnlyFileIsNotReplaced();
+    void writesInFolderThatCantHoldTemporaryFile();
+    void writesIntoPipeWithoutReplacingIt();
+    void writesDrivePathsThroughTheMapping();
+
+private:
+    QString makeFile(const QString &name, const QByteArray &bytes);
+    QByteArray contentOf(const QString &name);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void tst_DocumentFile::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+QString tst_DocumentFile::makeFile(const QString &name, const QByteArray &bytes)
+{
+    const QString path = m_dir->filePath(name);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        qFatal("can't make %s", qPrintable(path));
+    }
+    return path;
+}
+
+QByteArray tst_DocumentFile::contentOf(const QString &name)
+{
+    QFile file(m_dir->filePath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<can't read>");
+}
+
+void tst_DocumentFile::readsTextAndEncoding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<DocumentEncoding>("encoding");
+
+    const auto utf8 = DocumentEncoding::Utf8;
+    const auto latin1 = DocumentEncoding::Latin1;
+    QTest::newRow("empty") << QByteArray() << QString() << utf8;
+    QTest::newRow("ascii, line ends kept") << QByteArray("a\r\nb\nc\r") << "a\r\nb\nc\r" << utf8;
+    QTest::newRow("utf-8") << QByteArray("caf\xc3\xa9 \xe2\x82\xac") << "caf\u00e9 \u20ac" << utf8;
+    QTest::newRow("byte order mark kept")
+        << QByteArray("\xef\xbb\xbfhi") << QChar(0xfeff) + QStringLiteral("hi") << utf8;
+    QTest::newRow("nul byte") << QByteArray("a\0b", 3) << QString::fromUtf16(u"a\0b", 3) << utf8;
+    QTest::newRow("latin-1") << QByteArray("caf\xe9") << "caf\u00e9" << latin1;
+    QTest::newRow("cut utf-8 sequence") << QByteArray("ab\xc3") << "ab\u00c3" << latin1;
+    QTest::newRow("overlong utf-8") << QByteArray("\xc0\xaf") << "\u00c0\u00af" << latin1;
+    QTest::newRow("utf-8 then latin-1 late")
+        << QByteArray("\xc3\xa9").repeated(1000) + "\xff"
+        << QString("\u00c3\u00a9").repeated(1000) + "\u00ff" << latin1;
+}
+
+void tst_DocumentFile::readsTextAndEncoding()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(DocumentEncoding, encoding);
+
+    const DocumentText read = readDocumentFile(makeFile("doc.txt", bytes));
+
+    QVERIFY(read.ok());
+    QCOMPARE(read.text, text);
+    QCOMPARE(read.encoding, encoding);
+}
+
+void tst_DocumentFile::readReportsCantOpen_data()
+{
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("missing file") << "missing.txt";
+    QTest::newRow("missing folder") << "missing/a.txt";
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("empty name") << "";
+}
+
+void tst_DocumentFile::readReportsCantOpen()
+{
+    QFETCH(QString, name);
+    QDir(m_dir->path()).mkdir("folder");
+
+    const DocumentText read = readDocumentFile(name.isEmpty() ? QString() : m_dir->filePath(name));
+
+    QVERIFY(!read.ok());
+    QCOMPARE(read.status, DocumentText::Status::CantOpen);
+    QVERIFY(read.text.isEmpty());
+}
+
+void tst_DocumentFile::readReportsCantRead()
+{
+    // Opens for anyone, but reading from its start fails.
+    const QString unreadable = QStringLiteral("/proc/self/mem");
+    QFile probe(unreadable);
+    if (!probe.open(QIODevice::ReadOnly)) {
+        QSKIP("no /proc/self/mem here");
+    }
+
+    const DocumentText read = readDocumentFile(unreadable);
+
+    QCOMPARE(read.status, DocumentText::Status::CantRead);
+    QVERIFY(read.text.isEmpty());
+}
+
+void tst_DocumentFile::readsDrivePathsThroughTheMapping()
+{
+    qputenv("TARNWICK_DRIVE_C", QFile::encodeName(m_dir->path()));
+    makeFile("windows/win.ini", "[windows]\r\n");
+
+    const DocumentText read = readDocumentFile("C:\\WINDOWS\\WIN.INI");
+    const DocumentText otherDrive = readDocumentFile("D:\\WINDOWS\\WIN.INI");
+    qunsetenv("TARNWICK_DRIVE_C");
+
+    QVERIFY(read.ok());
+    QCOMPARE(read.text, QStringLiteral("[windows]\r\n"));
+    QCOMPARE(otherDrive.status, DocumentText::Status::CantOpen);
+}
+
+void tst_DocumentFile::sizeAgainstTheOpenLimit_data()
+{
+    QTest::addColumn<qint64>("size"); // -1: no file
+    QTest::addColumn<bool>("tooLarge");
+
+    QTest::newRow("empty") << qint64(0) << false;
+    QTest::newRow("exactly the limit") << MaxOpenFileBytes << false;
+    QTest::newRow("one byte more") << MaxOpenFileBytes + 1 << true;
+    QTest::newRow("no such file") << qint64(-1) << false;
+}
+
+void tst_DocumentFile::sizeAgainstTheOpenLimit()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, tooLarge);
+
+    const QString path = m_dir->filePath("big.txt");
+    if (size >= 0) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(size));
+    }
+
+    QCOMPARE(documentFileSize(path), size);
+    QCOMPARE(isTooLargeToOpen(path), tooLarge);
+}
+
+void tst_DocumentFile::writeAddsCrLf_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("empty document") << "" << QByteArray("\r\n");
+    QTest::newRow("two lines") << "a\r\nb" << QByteArray("a\r\nb\r\n");
+    QTest::newRow("ends in a line end") << "a\r\n" << QByteArray("a\r\n\r\n");
+}
+
+void tst_DocumentFile::writeAddsCrLf()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+
+    QCOMPARE(
+        writeDocumentFile(m_dir->filePath("out.txt"), text, DocumentEncoding::Utf8), QString());
+    QCOMPARE(contentOf("out.txt"), bytes);
+}
+
+void tst_DocumentFile::roundTripKeepsEveryByte_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<DocumentEncoding>("encoding");
+
+    QTest::newRow("latin-1, every high byte")
+        << QByteArray("line 1\r\n") + allHighBytes() + "\r\nend" << DocumentEncoding::Latin1;
+    QTest::newRow("utf-8") << QByteArray("Gr\xc3\xbc\xc3\x9f\x65 \xe2\x82\xac \xf0\x9d\x84\x9e\r\n")
+                           << DocumentEncoding::Utf8;
+    QTest::newRow("utf-8 with byte order mark")
+        << QByteArray("\xef\xbb\xbf\xc3\xa9") << DocumentEncoding::Utf8;
+}
+
+void tst_DocumentFile::roundTripKeepsEveryByte()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(DocumentEncoding, encoding);
+    const QString path = makeFile("doc.txt", bytes);
+
+    const DocumentText read = readDocumentFile(path);
+    QVERIFY(read.ok());
+    QCOMPARE(read.encoding, encoding);
+    QCOMPARE(writeDocumentFile(path, read.text, read.encoding), QString());
+
+    QCOMPARE(contentOf("doc.txt"), bytes + "\r\n");
+}
+
+void tst_DocumentFile::encodingForWrite_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<DocumentEncoding>("read");
+    QTest::addColumn<DocumentEncoding>("written");
+    QTest::addColumn<QByteArray>("bytes");
+
+    const auto utf8 = DocumentEncoding::Utf8;
+    const auto latin1 = DocumentEncoding::Latin1;
+    QTest::newRow("latin-1 that fits")
+        << "caf\u00e9\u00ff" << latin1 << latin1 << QByteArray("caf\xe9\xff\r\n");
+    QTest::newRow("latin-1 with a euro sign")
+        << "\u00e9\u20ac" << latin1 << utf8 << QByteArray("\xc3\xa9\xe2\x82\xac\r\n");
+    QTest::newRow("utf-8 stays utf-8")
+        << "caf\u00e9" << utf8 << utf8 << QByteArray("caf\xc3\xa9\r\n");
+}
+
+void tst_DocumentFile::encodingForWrite()
+{
+    QFETCH(QString, text);
+    QFETCH(DocumentEncoding, read);
+    QFETCH(DocumentEncoding, written);
+    QFETCH(QByteArray, bytes);
+
+    QCOMPARE(::encodingForWrite(text, read), written);
+    QCOMPARE(writeDocumentFile(m_dir->filePath("out.txt"), text, read), QString());
+    QCOMPARE(contentOf("out.txt"), bytes);
+}
+
+void tst_DocumentFile::writeReplacesExistingFile()
+{
+    const QString path = makeFile("doc.txt", QByteArray(5000, 'x'));
+
+    QCOMPARE(writeDocumentFile(path, "short", DocumentEncoding::Utf8), QString());
+
+    QCOMPARE(contentOf("doc.txt"), QByteArray("short\r\n"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList { "doc.txt" });
+}
+
+void tst_DocumentFile::writeFailureIsDescribed_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("error");
+
+    QTest::newRow("missing folder") << "missing/out.txt" << ENOENT;
+    QTest::newRow("parent is a file") << "file.txt/out.txt" << ENOTDIR;
+    QTest::newRow("a folder") << "folder" << EISDIR;
+}
+
+void tst_DocumentFile::writeFailureIsDescribed()
+{
+    QFETCH(QString, name);
+    QFETCH(int, error);
+    makeFile("file.txt", "old\r\n");
+    QDir(m_dir->path()).mkdir("folder");
+
+    QCOMPARE(writeDocumentFile(m_dir->filePath(name), "text", DocumentEncoding::Utf8),
+        qt_error_string(error));
+    QCOMPARE(contentOf("file.txt"), QByteArray("old\r\n"));
+    QVERIFY(!QFileInfo::exists(m_dir->filePath("missing")));
+}
+
+void tst_DocumentFile::failedWriteLeavesOldFileWhole()
+{
+    const QByteArray old("old content\r\n");
+    const QString path = makeFile("doc.txt", old);
+
+    // A file-size limit makes the write fail part way, also for root.
+    rlimit saved {};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const QString error = writeDocumentFile(path, QString(10000, 'n'), DocumentEncoding::Utf8);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QCOMPARE(error, qt_error_string(EFBIG));
+    QCOMPARE(contentOf("doc.txt"), old);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList { "doc.txt" });
+}
+
+void tst_DocumentFile::readOnlyFileIsNotReplaced()
+{
+    if (geteuid() == 0) {
+        QSKIP("root may write any file");
+    }
+    const QString path = makeFile("doc.txt", "old\r\n");
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+
+    QCOMPARE(writeDocumentFile(path, "new", DocumentEncoding::Utf8), qt_error_string(EACCES));
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QCOMPARE(contentOf("doc.txt"), QByteArray("old\r\n"));
+}
+
+void tst_DocumentFile::writesInFolderThatCantHoldTemporaryFile()
+{
+    const QString path = makeFile("locked/doc.txt", "old\r\n");
+    const QString folder = m_dir->filePath("locked");
+    const auto folderPermissions = QFile::permissions(folder);
+    QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+
+    const QString error = writeDocumentFile(path, "new", DocumentEncoding::Utf8);
+    QFile::setPermissions(folder, folderPermissions);
+
+    QCOMPARE(error, QString());
+    QCOMPARE(contentOf("locked/doc.txt"), QByteArray("new\r\n"));
+}
+
+void tst_DocumentFile::writesIntoPipeWithoutReplacingIt()
+{
+    const QString path = m_dir->filePath("pipe");
+    QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    const int reader = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+    QVERIFY(reader >= 0);
+
+    const QString error = writeDocumentFile(path, "through", DocumentEncoding::Utf8);
+    char buffer[64] = {};
+    const ssize_t count = ::read(reader, buffer, sizeof buffer);
+    ::close(reader);
+
+    QCOMPARE(error, QString());
+    QCOMPARE(QByteArray(buffer, int(count)), QByteArray("through\r\n"));
+    QVERIFY(!QFileInfo(path).isFile());
+}
+
+void tst_DocumentFile::writesDrivePathsThroughTheMapping()
+{
+    qputenv("TARNWICK_DRIVE_C", QFile::encodeName(m_dir->path()));
+    makeFile("Config.Sys", "FILES=30\r\n");
+
+    const QString existing
+        = writeDocumentFile("C:\\CONFIG.SYS", "FILES=40", DocumentEncoding::Utf8);
+    const QString created = writeDocumentFile("C:\\NEW.TXT", "new", DocumentEncoding::Utf8);
+    const QString otherDrive = writeDocumentFile("D:\\NEW.TXT", "new", DocumentEncoding::Utf8);
+    qunsetenv("TARNWICK_DRIVE_C");
+
+    QCOMPARE(existing, QString());
+    QCOMPARE(contentOf("Config.Sys"), QByteArray("FILES=40\r\n"));
+    QCOMPARE(created, QString());
+    QCOMPARE(contentOf("NEW.TXT"), QByteArray("new\r\n"));
+    QCOMPARE(otherDrive, qt_error_string(ENOENT));
+}
+
+QTEST_GUILESS_MAIN(tst_DocumentFile)
+#include "tst_DocumentFile.moc"
