@@ -2,7 +2,10 @@
 
 #include "AppState.h"
 #include "DocumentCommands.h"
+#include "EditCommands.h"
+#include "FileCommands.h"
 #include "RecentMenus.h"
+#include "SearchState.h"
 #include "Resources.h"
 #include "ToolbarCommands.h"
 #include "frmNotePad.h"
@@ -59,6 +62,8 @@ frmMDI::frmMDI()
 
     buildToolbar();
     buildMenus();
+    connectFileCommands(this);
+    connectEditCommands(this);
     showMenusOf(nullptr);
 
     connect(m_clientArea, &QMdiArea::subWindowActivated, this, &frmMDI::subWindowActivated);
@@ -218,6 +223,7 @@ void frmMDI::Form_Load(const QString &commandLine)
     setWindowTitle(QStringLiteral("Tarnwick for Windows95 v1.06"));
     loadSpellChecker();
     RefreshRecentMenus();
+    searchState().SearchDirection = SearchDown;
 }
 
 void frmMDI::readWorkspaceFile()

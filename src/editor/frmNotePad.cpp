@@ -2,6 +2,8 @@
 
 #include "AppState.h"
 #include "DocumentCommands.h"
+#include "EditCommands.h"
+#include "FileCommands.h"
 #include "ToolbarCommands.h"
 #include "frmMDI.h"
 #include "platform/RichTextBox.h"
@@ -148,6 +150,8 @@ void frmNotePad::buildMenus()
     connect(mnuWCascade, &QAction::triggered, frame, &frmMDI::cascadeDocuments);
     connect(mnuWTile, &QAction::triggered, frame, &frmMDI::tileDocuments);
     connect(mnuWArrange, &QAction::triggered, frame, &frmMDI::arrangeIcons);
+    connectFileCommands(this);
+    connectEditCommands(this);
 }
 
 void frmNotePad::buildWindowList()

@@ -1,0 +1,12 @@
+#include "EditCommands.h"
+
+#include "frmMDI.h"
+#include "frmNotePad.h"
+
+void connectEditCommands(frmMDI *)
+{
+}
+
+void connectEditCommands(frmNotePad *)
+{
+}

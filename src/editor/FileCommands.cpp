@@ -1,0 +1,12 @@
+#include "FileCommands.h"
+
+#include "frmMDI.h"
+#include "frmNotePad.h"
+
+void connectFileCommands(frmMDI *)
+{
+}
+
+void connectFileCommands(frmNotePad *)
+{
+}
