@@ -201,6 +201,14 @@ void RichTextBox::setSelText(const QString &text)
     m_cursorAnchor = -1;
 }
 
+template<typename FontEdit>
+void RichTextBox::changeFont(FontEdit edit)
+{
+    QFont f = font();
+    edit(f);
+    setFont(f);
+}
+
 QString RichTextBox::fontName() const
 {
     return font().family();
@@ -208,9 +216,7 @@ QString RichTextBox::fontName() const
 
 void RichTextBox::setFontName(const QString &name)
 {
-    QFont f = font();
-    f.setFamily(name);
-    setFont(f);
+    changeFont([&](QFont &f) { f.setFamily(name); });
 }
 
 double RichTextBox::fontSize() const
@@ -220,9 +226,7 @@ double RichTextBox::fontSize() const
 
 void RichTextBox::setFontSize(double points)
 {
-    QFont f = font();
-    f.setPointSizeF(points);
-    setFont(f);
+    changeFont([&](QFont &f) { f.setPointSizeF(points); });
 }
 
 bool RichTextBox::fontBold() const
@@ -232,9 +236,7 @@ bool RichTextBox::fontBold() const
 
 void RichTextBox::setFontBold(bool bold)
 {
-    QFont f = font();
-    f.setBold(bold);
-    setFont(f);
+    changeFont([&](QFont &f) { f.setBold(bold); });
 }
 
 bool RichTextBox::fontItalic() const
@@ -244,9 +246,7 @@ bool RichTextBox::fontItalic() const
 
 void RichTextBox::setFontItalic(bool italic)
 {
-    QFont f = font();
-    f.setItalic(italic);
-    setFont(f);
+    changeFont([&](QFont &f) { f.setItalic(italic); });
 }
 
 void RichTextBox::mousePressEvent(QMouseEvent *event)

@@ -68,6 +68,8 @@ private:
     // Program text of the Qt range [from, to), line ends as CR LF.
     QString programText(int from, int to) const;
     void selectProgramRange(int start, int length);
+    template<typename FontEdit>
+    void changeFont(FontEdit edit);
 
     // The program selection as last set, kept while Qt's cursor still stands where it was put, so a
     // selection that starts or ends between CR and LF reads back exactly.
