@@ -75,6 +75,7 @@ private slots:
     void rightButtonMenuByCaption();
     void leftButtonPopsUpNothing();
     void menuShortcutsComeBeforeTheEditor();
+    void frameShortcutsOnlyWithoutDocuments();
     void activeDocumentStaysWhileToolWindowHasFocus();
     void windowListActivatesDocuments();
     void tileAndArrange();
@@ -351,6 +352,10 @@ void TestFrame::menuShortcutsComeBeforeTheEditor()
     doc->Text1->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), doc->Text1);
 
+    // Only which item the key reaches counts here, not what the command does.
+    for (QAction *item : { doc->mnuEDelete, doc->mnuFSaveAs, doc->mnuECopy }) {
+        item->disconnect();
+    }
     QSignalSpy deletes(doc->mnuEDelete, &QAction::triggered);
     QSignalSpy saveAs(doc->mnuFSaveAs, &QAction::triggered);
     QSignalSpy copies(doc->mnuECopy, &QAction::triggered);
@@ -367,6 +372,37 @@ void TestFrame::menuShortcutsComeBeforeTheEditor()
     QTest::keyClick(doc->Text1, Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(f.documents().size(), 2);
     QCOMPARE(f.active()->Caption(), QStringLiteral("Untitled:2"));
+}
+
+void TestFrame::frameShortcutsOnlyWithoutDocuments()
+{
+    FrameFixture f;
+    QVERIFY(QTest::qWaitForWindowActive(f.frame()));
+    frmNotePad *doc = f.active();
+    doc->Text1->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), doc->Text1);
+    // Both menu bars carry Ctrl+O and F1; only the one shown answers. The commands themselves are
+    // left out: only which item the key reaches counts here.
+    for (QAction *item : { f.frame()->mnuFOpen, doc->mnuFOpen, f.frame()->TarnwickHelp, doc->TWHelp }) {
+        item->disconnect();
+    }
+    QSignalSpy frameOpen(f.frame()->mnuFOpen, &QAction::triggered);
+    QSignalSpy docOpen(doc->mnuFOpen, &QAction::triggered);
+    QSignalSpy frameHelp(f.frame()->TarnwickHelp, &QAction::triggered);
+    QSignalSpy docHelp(doc->TWHelp, &QAction::triggered);
+    QTest::keyClick(doc->Text1, Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(doc->Text1, Qt::Key_F1);
+    QCOMPARE(docOpen.count(), 1);
+    QCOMPARE(docHelp.count(), 1);
+    QCOMPARE(frameOpen.count(), 0);
+    QCOMPARE(frameHelp.count(), 0);
+
+    doc->close();
+    QTRY_VERIFY(QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QCOMPARE(frameOpen.count(), 1);
+    QCOMPARE(frameHelp.count(), 1);
 }
 
 void TestFrame::activeDocumentStaysWhileToolWindowHasFocus()
