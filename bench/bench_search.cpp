@@ -1,6 +1,10 @@
 #include "benches.h"
 
+#include "editor/FindCommands.h"
 #include "editor/Search.h"
+#include "editor/frmNotePad.h"
+#include "platform/RichTextBox.h"
+#include "support/FrameFixture.h"
 
 #include <QTest>
 
@@ -29,6 +33,18 @@ void addTexts()
         QStringLiteral("Größere Übungen: Äpfel, Öl und Straßen à la française.\r\n"));
 }
 
+// text with its last characters (up: its first) replaced by match, so a search from the other end
+// runs through the whole text before it finds it.
+QString withMatchAtFarEnd(QString text, const QString &match, bool up)
+{
+    if (up) {
+        text.replace(0, match.size(), match);
+    } else {
+        text.replace(text.size() - match.size(), match.size(), match);
+    }
+    return text;
+}
+
 } // namespace
 
 // The goal: one search over the whole text within four times one case-insensitive indexOf over it.
@@ -45,7 +61,18 @@ private slots:
     void searchUp_data() { addTexts(); }
     void searchUp();
 
+    // Find Next as the user runs it, on a document whose only match is at the far end from the
+    // caret: the text taken from the editor, searched, the match selected.
+    void caseInsensitiveIndexOfToFarEnd_data() { addTexts(); }
+    void caseInsensitiveIndexOfToFarEnd();
+    void findNextDown_data() { addTexts(); }
+    void findNextDown() { findNext(false); }
+    void findNextUp_data() { addTexts(); }
+    void findNextUp() { findNext(true); }
+
 private:
+    void findNext(bool up);
+
     const QString m_missing = QStringLiteral("Lazy Cat");
 };
 
@@ -88,6 +115,39 @@ void SearchBench::searchUp()
         found = findMatch(text, int(text.size()), state);
     }
     QVERIFY(!found);
+}
+
+void SearchBench::caseInsensitiveIndexOfToFarEnd()
+{
+    QFETCH(QString, text);
+    const QString haystack = withMatchAtFarEnd(text, m_missing.toLower(), false);
+    qsizetype found = 0;
+    QBENCHMARK
+    {
+        found = haystack.indexOf(m_missing, 0, Qt::CaseInsensitive);
+    }
+    QCOMPARE(found, haystack.size() - m_missing.size());
+}
+
+void SearchBench::findNext(bool up)
+{
+    QFETCH(QString, text);
+    FrameFixture f;
+    RichTextBox *editor = f.active()->Text1;
+    editor->setText(withMatchAtFarEnd(text, m_missing.toLower(), up));
+    const int length = editor->TextLength();
+    const int caret = up ? length : 0;
+    SearchState &state = searchState();
+    state.SearchText = m_missing;
+    state.SearchDirection = up ? SearchUp : SearchDown;
+    QBENCHMARK
+    {
+        editor->setSelStart(caret);
+        state.FreshSearch = -1;
+        FindNextMatch();
+    }
+    QCOMPARE(editor->SelStart(), up ? 0 : length - int(m_missing.size()));
+    QCOMPARE(editor->SelLength(), int(m_missing.size()));
 }
 
 QObject *createSearchBench()

@@ -1,8 +1,8 @@
+#include "editor/CommandLine.h"
 #include "editor/frmMDI.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 
 int main(int argc, char *argv[])
 {
@@ -13,12 +13,9 @@ int main(int argc, char *argv[])
     // says when the program ends.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // The whole command line is one path; a relative one is taken from the folder we were started in,
-    // before start-up moves to the program's folder.
-    QString commandLine = QApplication::arguments().mid(1).join(QLatin1Char(' '));
-    if (!commandLine.isEmpty() && QFileInfo(commandLine).isRelative()) {
-        commandLine = QDir::current().absoluteFilePath(commandLine);
-    }
+    // Taken before start-up moves to the program's folder.
+    const QString commandLine
+        = commandLinePath(QApplication::arguments().mid(1), QDir::currentPath());
 
     frmMDI frame;
     QObject::connect(&frame, &frmMDI::programEnded, &app, &QCoreApplication::quit,

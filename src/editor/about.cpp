@@ -14,12 +14,6 @@ namespace {
 
 const char *const ProgramIcon = ":/pictures/tarnwick32.png";
 
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return QRect(
-        twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
-
 void paintOnBlack(QWidget *widget, const QColor &text)
 {
     QPalette palette = widget->palette();

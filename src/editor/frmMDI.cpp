@@ -2,12 +2,14 @@
 
 #include "AppState.h"
 #include "DocumentCommands.h"
+#include "DocumentFiles.h"
 #include "EditCommands.h"
 #include "FileCommands.h"
 #include "RecentMenus.h"
 #include "SearchState.h"
 #include "Resources.h"
 #include "ToolbarCommands.h"
+#include "WorkspaceCommands.h"
 #include "frmNotePad.h"
 #include "platform/DoEvents.h"
 #include "platform/Geometry.h"
@@ -197,6 +199,7 @@ void frmMDI::Form_Load(const QString &commandLine)
 {
     AppState &app = App();
     app = AppState {};
+    searchState() = SearchState {};
 
     centralWidget()->resize(twipsToPixels(ClientWidth), twipsToPixels(ClientHeight));
     resize(twipsToPixels(ClientWidth),
@@ -228,10 +231,20 @@ void frmMDI::Form_Load(const QString &commandLine)
 
 void frmMDI::readWorkspaceFile()
 {
+    ReadWorkspaceFile(this, App().ConfigPath);
 }
 
-void frmMDI::openCommandLineFile(const QString &)
+void frmMDI::openCommandLineFile(const QString &commandLine)
 {
+    if (m_activeDoc) {
+        m_activeDoc->close();
+    }
+    LoadDocFile(commandLine);
+    if (frmNotePad *doc = activeDocument()) {
+        doc->showMaximized();
+        focusNewButton();
+        showDocumentButtons(true);
+    }
 }
 
 void frmMDI::loadSpellChecker()

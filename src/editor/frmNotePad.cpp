@@ -4,6 +4,7 @@
 #include "DocumentCommands.h"
 #include "EditCommands.h"
 #include "FileCommands.h"
+#include "SavePrompt.h"
 #include "ToolbarCommands.h"
 #include "frmMDI.h"
 #include "platform/RichTextBox.h"
@@ -225,7 +226,7 @@ void frmNotePad::Text1_GotFocus()
 
 bool frmNotePad::QueryUnload()
 {
-    return true;
+    return SavePrompt(this);
 }
 
 void frmNotePad::unloadWithoutPrompt()

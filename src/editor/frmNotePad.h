@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DocumentFile.h"
+
 #include <QList>
 #include <QMdiSubWindow>
 
@@ -33,6 +35,11 @@ public:
     void unloadWithoutPrompt();
 
     RichTextBox *Text1;
+
+    // The real path of the document's file, which the caption shows upper-cased, and how its bytes
+    // map to text. Empty while the document has no file.
+    QString FilePath;
+    DocumentEncoding FileEncoding = DocumentEncoding::Utf8;
 
     QMenu *mnuFile;
     QAction *mnuFNew;

@@ -16,6 +16,12 @@ double pixelsToTwips(int pixels)
     return double(pixels) * TwipsPerPixel;
 }
 
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+                 twipsToPixels(height));
+}
+
 QPoint centredTopLeft(QSize outerSize, QSize screenSize)
 {
     const double left = (pixelsToTwips(screenSize.width()) - pixelsToTwips(outerSize.width())) / 2;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 class QWidget;
@@ -11,6 +12,8 @@ constexpr int TwipsPerPixel = 15;
 // Twips to whole pixels, rounding to the nearest (halves to even).
 int twipsToPixels(double twips);
 double pixelsToTwips(int pixels);
+// A control's place given in twips (left, top, width, height), in pixels.
+QRect twipsRect(int left, int top, int width, int height);
 
 // Top-left that centres an outer size on the primary screen: (screen - size) / 2, in twips,
 // then placed on whole pixels.

@@ -5,6 +5,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace {
 
 const QChar ParagraphBreak = QChar::ParagraphSeparator;
@@ -48,8 +50,20 @@ QString RichTextBox::toQtText(const QString &text)
 QString RichTextBox::Text() const
 {
     // The raw text keeps every character as typed (toPlainText would turn no-break spaces into blanks).
-    QString text = document()->toRawText();
-    text.replace(ParagraphBreak, CrLf);
+    const QString raw = document()->toRawText();
+    // One pass into a string of the final size: replace() would move the tail at every break.
+    QString text(raw.size() + raw.count(ParagraphBreak), Qt::Uninitialized);
+    QChar *out = text.data();
+    const QStringView rest(raw);
+    qsizetype from = 0;
+    for (qsizetype at = rest.indexOf(ParagraphBreak); at >= 0;
+         at = rest.indexOf(ParagraphBreak, from)) {
+        out = std::copy(raw.constData() + from, raw.constData() + at, out);
+        *out++ = QLatin1Char('\r');
+        *out++ = QLatin1Char('\n');
+        from = at + 1;
+    }
+    std::copy(raw.constData() + from, raw.constData() + raw.size(), out);
     return text;
 }
 

@@ -1,0 +1,150 @@
+#include "DocumentFiles.h"
+
+#include "ActiveDocument.h"
+#include "AppState.h"
+#include "DocumentCommands.h"
+#include "DocumentFile.h"
+#include "RecentMenus.h"
+#include "frmMDI.h"
+#include "frmNotePad.h"
+#include "platform/Hourglass.h"
+#include "platform/RichTextBox.h"
+#include "platform/UpperCase.h"
+
+const char *const DocumentFileFilter
+    = "All Files (*.*)|*.*|Text Files (*.txt)|*.txt|HTML Documents (*.html)|*.html";
+
+namespace {
+constexpr int OpenFilterAll = 1;
+constexpr int SaveFilterText = 2;
+} // namespace
+
+bool hasNoFile(const QString &caption)
+{
+    return caption.startsWith(QLatin1String("Untitled"));
+}
+
+QString documentPath(const frmNotePad *doc)
+{
+    return doc->FilePath.isEmpty() ? doc->Caption() : doc->FilePath;
+}
+
+void ChooseAndLoadDoc()
+{
+    frmMDI *frame = frmMDI::instance();
+    CommonDialog &box = frame->CMDialog1;
+    box.FileName.clear();
+    box.Filter = QString::fromLatin1(DocumentFileFilter);
+    box.FilterIndex = OpenFilterAll;
+    if (!box.ShowOpen()) {
+        return;
+    }
+    const QString path = box.FileName;
+    if (isTooLargeToOpen(path)) {
+        MsgBox(QStringLiteral("The file is too large to open."));
+        return;
+    }
+    LoadDocFile(path);
+    NoteRecentFile(path);
+
+    AppState &app = App();
+    if (app.AllDocsClosed != 0 && HasOpenDocs() == -1) {
+        frame->focusNewButton();
+        frame->showDocumentButtons(true);
+        app.AllDocsClosed = 0;
+    }
+}
+
+frmNotePad *LoadDocFile(const QString &path)
+{
+    frmMDI *frame = frmMDI::instance();
+    DocumentText file;
+    {
+        Hourglass hourglass;
+        file = readDocumentFile(path);
+    }
+    // A file that opens but can't be read makes no window either: an empty one would stand for it.
+    if (!file.ok()) {
+        MsgBox(QStringLiteral("Can't open file: ") + path);
+        return nullptr;
+    }
+
+    Hourglass hourglass;
+    const int n = TakeDocSlot();
+    if (n == 0) {
+        return nullptr;
+    }
+    frmNotePad *doc = frame->createDocWindow(n);
+    doc->setCaption(ansiUpper(path));
+    doc->FilePath = path;
+    doc->FileEncoding = file.encoding;
+    doc->Text1->setText(file.text);
+    frame->tables().slot(n).Changed = 0;
+    frame->showDocWindow(doc);
+    frame->showDocumentButtons(true);
+    return doc;
+}
+
+QString AskSaveFileName(const QString &proposal)
+{
+    CommonDialog &box = frmMDI::instance()->CMDialog1;
+    box.FileName = proposal;
+    box.Filter = QString::fromLatin1(DocumentFileFilter);
+    box.FilterIndex = SaveFilterText;
+    if (!box.ShowSave()) {
+        return QString();
+    }
+    return box.FileName;
+}
+
+bool WriteActiveDoc(const QString &path, frmNotePad *doc)
+{
+    if (!doc) {
+        doc = ActiveDocument();
+    }
+    if (!doc) {
+        return false;
+    }
+    const QString text = doc->Text1->Text();
+    const DocumentEncoding encoding = encodingForWrite(text, doc->FileEncoding);
+    QString failure;
+    {
+        Hourglass hourglass;
+        failure = writeDocumentFile(path, text, encoding);
+    }
+    if (!failure.isEmpty()) {
+        MsgBox(failure, MsgButtons::OK, MsgIcon::Exclamation);
+        return false;
+    }
+    doc->setCaption(ansiUpper(path));
+    doc->FilePath = path;
+    doc->FileEncoding = encoding;
+    frmMDI::instance()->tables().slot(doc->Tag().toInt()).Changed = 0;
+    return true;
+}
+
+void SaveDocument(frmNotePad *doc)
+{
+    if (!doc) {
+        return;
+    }
+    const QString name = hasNoFile(doc->Caption()) ? AskSaveFileName(QString()) : documentPath(doc);
+    if (!name.isEmpty()) {
+        WriteActiveDoc(name, doc);
+    }
+}
+
+void SaveDocumentAs(frmNotePad *doc)
+{
+    if (!doc) {
+        return;
+    }
+    const QString proposal
+        = hasNoFile(doc->Caption()) ? QStringLiteral("Untitled.txt") : documentPath(doc);
+    const QString name = AskSaveFileName(proposal);
+    if (name.isEmpty()) {
+        return;
+    }
+    WriteActiveDoc(name, doc);
+    NoteRecentFile(name);
+}

@@ -1,0 +1,50 @@
+#include "SystemEdit.h"
+
+#include "DocumentCommands.h"
+#include "DocumentFile.h"
+#include "SystemEditFiles.h"
+#include "frmMDI.h"
+#include "frmNotePad.h"
+#include "platform/Dialogs.h"
+#include "platform/Hourglass.h"
+#include "platform/RichTextBox.h"
+
+#include <optional>
+
+void SystemEdit()
+{
+    frmMDI *frame = frmMDI::instance();
+    std::optional<Hourglass> hourglass;
+    int opened = 0;
+    for (const QString &path : SystemEditFiles()) {
+        if (!hourglass) {
+            hourglass.emplace();
+        }
+        const DocumentText file = readDocumentFile(path);
+        if (!file.ok()) {
+            hourglass.reset();
+            MsgBox(QStringLiteral("Can't open file: ") + path);
+            // One that opens but can't be read is reported as a load reports it; the rest follow.
+            if (file.status == DocumentText::Status::CantOpen) {
+                break;
+            }
+            continue;
+        }
+        const int n = TakeDocSlot();
+        if (n == 0) {
+            break;
+        }
+        frmNotePad *doc = frame->createDocWindow(n);
+        doc->setCaption(path);
+        doc->FilePath = path;
+        doc->FileEncoding = file.encoding;
+        doc->Text1->setText(file.text);
+        frame->tables().slot(n).Changed = 0;
+        frame->showDocWindow(doc);
+        ++opened;
+    }
+    if (opened > 0) {
+        frame->focusNewButton();
+        frame->showDocumentButtons(true);
+    }
+}

@@ -1,0 +1,83 @@
+#include "WorkspaceCommands.h"
+
+#include "AppState.h"
+#include "WorkspaceFile.h"
+#include "frmMDI.h"
+#include "frmNotePad.h"
+#include "platform/Dialogs.h"
+#include "platform/Geometry.h"
+#include "platform/RichTextBox.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+const char *const DefaultDocFontName = "DejaVu Sans Mono";
+const char *const DefaultDocFontBold = "False";
+
+namespace {
+// A side of the frame in pixels, or nullopt when the stored outer size can't be used: smaller than
+// the frame can be drawn, or larger than all screens together (a window that size couldn't even
+// be made).
+std::optional<int> usableSide(
+    std::optional<double> outerTwips, int margin, int minimum, int largest)
+{
+    if (!outerTwips) {
+        return std::nullopt;
+    }
+    const int outer = twipsToPixels(*outerTwips);
+    if (outer - margin < minimum || outer > largest) {
+        return std::nullopt;
+    }
+    return outer - margin;
+}
+
+void showFailure(const QString &failure)
+{
+    if (!failure.isEmpty()) {
+        MsgBox(failure, MsgButtons::OK, MsgIcon::Exclamation);
+    }
+}
+} // namespace
+
+void ReadWorkspaceFile(frmMDI *frame, const QString &path)
+{
+    const WorkspaceValues values = ReadWorkspace(path);
+
+    const QSize margins = frame->frameGeometry().size() - frame->size();
+    const QSize minimum = frame->minimumSizeHint().expandedTo(QSize(1, 1));
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize largest = screen ? screen->virtualSize() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    QSize size = frame->size();
+    if (const std::optional<int> width
+        = usableSide(values.frameWidth, margins.width(), minimum.width(), largest.width())) {
+        size.setWidth(*width);
+    }
+    if (const std::optional<int> height
+        = usableSide(values.frameHeight, margins.height(), minimum.height(), largest.height())) {
+        size.setHeight(*height);
+    }
+    frame->resize(size);
+
+    AppState &app = App();
+    app.DocFontName = values.fontName.value_or(QString::fromLatin1(DefaultDocFontName));
+    app.DocFontBold = values.fontBold.value_or(QString::fromLatin1(DefaultDocFontBold));
+    app.DocFontSize = values.fontSize.value_or(DefaultDocFontSize);
+}
+
+QSizeF frameOuterTwips(const frmMDI *frame)
+{
+    const QSize outer = frame->frameGeometry().size();
+    return QSizeF(pixelsToTwips(outer.width()), pixelsToTwips(outer.height()));
+}
+
+void SaveFrameWorkspaceCommand()
+{
+    showFailure(SaveFrameWorkspace(App().ConfigPath, frameOuterTwips(frmMDI::instance())));
+}
+
+void SaveDocumentWorkspaceCommand(frmNotePad *doc)
+{
+    const RichTextBox *editor = doc->Text1;
+    const WorkspaceFont font { editor->fontName(), editor->fontBold(), editor->fontSize() };
+    showFailure(SaveDocumentWorkspace(App().ConfigPath, frameOuterTwips(frmMDI::instance()), font));
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <sys/resource.h>
+
+// Writes a file (and the folders above it) for a test; returns its path.
+QString writeTestFile(const QString &path, const QByteArray &bytes);
+// The file's bytes, or an empty array when it can't be read.
+QByteArray testFileBytes(const QString &path);
+
+// While it lives, no file can grow beyond `bytes`: writes fail part way with EFBIG, also for root.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_saved {};
+    void (*m_oldHandler)(int) = nullptr;
+};
