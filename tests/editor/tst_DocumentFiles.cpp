@@ -23,28 +23,6 @@ namespace {
 const QString Filter
     = QStringLiteral("All Files (*.*)|*.*|Text Files (*.txt)|*.txt|HTML Documents (*.html)|*.html");
 
-QList<ScriptedDialogs::Question> boxesOf(const FrameFixture &f, ScriptedDialogs::Kind kind)
-{
-    QList<ScriptedDialogs::Question> boxes;
-    for (const ScriptedDialogs::Question &question : f.dialogs.asked()) {
-        if (question.kind == kind) {
-            boxes.append(question);
-        }
-    }
-    return boxes;
-}
-
-bool documentButtonsShown(const frmMDI *frame)
-{
-    for (const QToolButton *button : { frame->SSCommand3, frame->SSCommand4, frame->SSCommand5,
-             frame->SSCommand6, frame->SSCommand7 }) {
-        if (button->isHidden()) {
-            return false;
-        }
-    }
-    return true;
-}
-
 qint16 changedOf(const FrameFixture &f, const frmNotePad *doc)
 {
     return f.frame()->tables().slot(doc->slot()).Changed;
@@ -167,7 +145,7 @@ void tst_DocumentFiles::openBoxSetUp()
     FrameFixture::choose(f.active(), "mnuFOpen");
     f.frame()->SSCommand1->click();
 
-    const QList<ScriptedDialogs::Question> boxes = boxesOf(f, ScriptedDialogs::Kind::Open);
+    const QList<ScriptedDialogs::Question> boxes = f.dialogs.askedOf(ScriptedDialogs::Kind::Open);
     QCOMPARE(boxes.size(), 2);
     for (const ScriptedDialogs::Question &box : boxes) {
         QCOMPARE(box.file.fileName, QString());
@@ -188,7 +166,7 @@ void tst_DocumentFiles::cancelledOpenChangesNothing()
     QVERIFY(f.dialogs.messages().isEmpty());
     QVERIFY(RecentFileEntries().isEmpty());
     QCOMPARE(App().AllDocsClosed, qint16(-1));
-    QVERIFY(!documentButtonsShown(f.frame()));
+    QVERIFY(!f.documentButtonsShown());
 }
 
 void tst_DocumentFiles::openLoadsTheFile()
@@ -206,7 +184,7 @@ void tst_DocumentFiles::openLoadsTheFile()
     QCOMPARE(doc->FilePath, path);
     QCOMPARE(doc->Text1->Text(), QStringLiteral("first\r\nsecond\r\nthird\r\n"));
     QCOMPARE(changedOf(f, doc), qint16(0));
-    QVERIFY(documentButtonsShown(f.frame()));
+    QVERIFY(f.documentButtonsShown());
     QCOMPARE(App().AllDocsClosed, qint16(0));
 }
 
@@ -243,7 +221,7 @@ void tst_DocumentFiles::openOfAMissingFile()
     QCOMPARE(f.frame()->mnuRecentFile.at(0)->text(), path);
     QVERIFY(f.frame()->mnuRecentFile.at(0)->isVisible());
     QCOMPARE(App().AllDocsClosed, qint16(-1));
-    QVERIFY(!documentButtonsShown(f.frame()));
+    QVERIFY(!f.documentButtonsShown());
 }
 
 void tst_DocumentFiles::openAfterTheLastWindowClosed()
@@ -257,7 +235,7 @@ void tst_DocumentFiles::openAfterTheLastWindowClosed()
     f.frame()->SSCommand1->click();
 
     QCOMPARE(f.documents().size(), 1);
-    QVERIFY(documentButtonsShown(f.frame()));
+    QVERIFY(f.documentButtonsShown());
     QCOMPARE(App().AllDocsClosed, qint16(0));
     QTRY_COMPARE(QApplication::focusWidget(), f.frame()->SSCommand2);
 }
@@ -402,7 +380,7 @@ void tst_DocumentFiles::fileBoxProposals()
         doc->close();
     }
 
-    const QList<ScriptedDialogs::Question> boxes = boxesOf(f, ScriptedDialogs::Kind::Save);
+    const QList<ScriptedDialogs::Question> boxes = f.dialogs.askedOf(ScriptedDialogs::Kind::Save);
     if (proposal == QLatin1String("-")) {
         QVERIFY(boxes.isEmpty());
         QCOMPARE(testFileBytes(path), QByteArray("new\r\n"));
@@ -439,7 +417,7 @@ void tst_DocumentFiles::saveAsRetitlesAndRecords()
     doc->Text1->setText(QStringLiteral("more"));
     FrameFixture::choose(doc, "mnuFSave");
     QCOMPARE(testFileBytes(path), QByteArray("more\r\n"));
-    QCOMPARE(boxesOf(f, ScriptedDialogs::Kind::Save).size(), 1);
+    QCOMPARE(f.dialogs.askedOf(ScriptedDialogs::Kind::Save).size(), 1);
 }
 
 void tst_DocumentFiles::cancelledSaveAsRecordsNothing()

@@ -28,16 +28,6 @@ QStringList captionsOf(const QList<frmNotePad *> &docs)
     return captions;
 }
 
-bool documentButtonsShown(const frmMDI *frame)
-{
-    for (const QToolButton *button : { frame->SSCommand3, frame->SSCommand4, frame->SSCommand5,
-             frame->SSCommand6, frame->SSCommand7 }) {
-        if (button->isHidden()) {
-            return false;
-        }
-    }
-    return true;
-}
 } // namespace
 
 class tst_SystemEdit : public QObject
@@ -111,7 +101,7 @@ void tst_SystemEdit::opensAllFive()
         QCOMPARE(f.frame()->tables().slot(docs.at(i)->slot()).Changed, qint16(0));
     }
     QCOMPARE(f.active(), docs.constLast());
-    QVERIFY(documentButtonsShown(f.frame()));
+    QVERIFY(f.documentButtonsShown());
     QTRY_COMPARE(QApplication::focusWidget(), f.frame()->SSCommand2);
     QVERIFY(!QApplication::overrideCursor());
     QVERIFY(RecentFileEntries().isEmpty());
@@ -143,7 +133,7 @@ void tst_SystemEdit::stopsAtAMissingFile()
     QCOMPARE(message.icon, MsgIcon::None);
     QCOMPARE(message.title, QStringLiteral("Tarnwick"));
     QCOMPARE(captionsOf(f.documents()), Captions.mid(0, missing));
-    QCOMPARE(documentButtonsShown(f.frame()), missing > 0);
+    QCOMPARE(f.documentButtonsShown(), missing > 0);
     QVERIFY(!QApplication::overrideCursor());
 }
 

@@ -16,15 +16,6 @@
 #include <cerrno>
 
 namespace {
-// One 30-byte record: count, text, zero bytes.
-QByteArray record(const QByteArray &text)
-{
-    QByteArray bytes(30, '\0');
-    bytes[0] = char(text.size() & 0xFF);
-    bytes[1] = char(text.size() >> 8);
-    bytes.replace(2, text.size(), text);
-    return bytes;
-}
 
 const QByteArray Reserved = QByteArray(30, '\x11') + QByteArray(30, '\x22');
 const QByteArray Trailer("bytes after record 7");
@@ -32,8 +23,8 @@ const QByteArray Trailer("bytes after record 7");
 QByteArray workspace(const QByteArray &width, const QByteArray &height, const QByteArray &name,
     const QByteArray &bold, const QByteArray &size)
 {
-    return Reserved + record(width) + record(height) + record(name) + record(bold) + record(size)
-        + Trailer;
+    return Reserved + workspaceRecord(width) + workspaceRecord(height) + workspaceRecord(name)
+        + workspaceRecord(bold) + workspaceRecord(size) + Trailer;
 }
 
 // Gives the frame an outer size in pixels.
@@ -121,13 +112,16 @@ void tst_WorkspaceCommands::readerFallbacks_data()
     QTest::newRow("empty file") << QByteArray() << QSizeF(0, 0) << defaultFont;
     QTest::newRow("reserved records only") << Reserved << QSizeF(0, 0) << defaultFont;
     QTest::newRow("frame records only")
-        << Reserved + record(" 9000") + record(" 6000") << QSizeF(9000, 6000) << defaultFont;
-    QTest::newRow("ends inside record 7") << Reserved + record(" 9000") + record(" 6000")
-            + record("Courier New") + record("True") + QByteArray("\x03\x00 1", 4)
-                                          << QSizeF(9000, 6000) << "Courier New, True, 10";
-    QTest::newRow("count above 28") << Reserved + record(" 9000") + QByteArray("\x1d\x00", 2)
-            + QByteArray(28, '1') + record("Courier New") + record("True") + record(" 12")
-                                    << QSizeF(9000, 0) << "Courier New, True, 12";
+        << Reserved + workspaceRecord(" 9000") + workspaceRecord(" 6000") << QSizeF(9000, 6000)
+        << defaultFont;
+    QTest::newRow("ends inside record 7")
+        << Reserved + workspaceRecord(" 9000") + workspaceRecord(" 6000")
+            + workspaceRecord("Courier New") + workspaceRecord("True") + QByteArray("\x03\x00 1", 4)
+        << QSizeF(9000, 6000) << "Courier New, True, 10";
+    QTest::newRow("count above 28")
+        << Reserved + workspaceRecord(" 9000") + QByteArray("\x1d\x00", 2) + QByteArray(28, '1')
+            + workspaceRecord("Courier New") + workspaceRecord("True") + workspaceRecord(" 12")
+        << QSizeF(9000, 0) << "Courier New, True, 12";
     QTest::newRow("unusable values")
         << workspace(" 0", "abc", "", "yes", " 0") << QSizeF(0, 0) << defaultFont;
     QTest::newRow("smaller than the frame can be") << workspace(" 15", " 15", "Courier New",
@@ -208,7 +202,7 @@ void tst_WorkspaceCommands::longFontNameIsCut()
     FrameFixture::choose(f.active(), "SaveWorkSpaceMenu");
 
     const QByteArray bytes = testFileBytes(configPath());
-    QCOMPARE(bytes.mid(120, 30), record(QByteArray(27, 'a')));
+    QCOMPARE(bytes.mid(120, 30), workspaceRecord(QByteArray(27, 'a')));
     QVERIFY(f.dialogs.asked().isEmpty());
 }
 

@@ -2,21 +2,14 @@
 
 #include "platform/Paths.h"
 
+#include "support/TestFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
-// One 30-byte record: count, text, zero bytes.
-QByteArray record(const QByteArray &text)
-{
-    QByteArray bytes(30, '\0');
-    bytes[0] = char(text.size() & 0xFF);
-    bytes[1] = char(text.size() >> 8);
-    bytes.replace(2, text.size(), text);
-    return bytes;
-}
 
 QByteArray reserved(char fill)
 {
@@ -98,29 +91,31 @@ QByteArray tst_WorkspaceFile::content() const
 void tst_WorkspaceFile::documentWriterRewritesRecords3To7()
 {
     const QByteArray head = reserved('\x11') + reserved('\x22');
-    makeFile(head + record(" 8550") + record(" 5250") + record("DejaVu Sans Mono") + record("True")
-        + record(" 12") + Trailer);
+    makeFile(head + workspaceRecord(" 8550") + workspaceRecord(" 5250")
+        + workspaceRecord("DejaVu Sans Mono") + workspaceRecord("True") + workspaceRecord(" 12")
+        + Trailer);
 
     const QString error = SaveDocumentWorkspace(
         path(), QSizeF(9000, 6000), WorkspaceFont { "Courier New", false, 9.75 });
 
     QCOMPARE(error, QString());
     QCOMPARE(content(),
-        head + record(" 9000") + record(" 6000") + record("Courier New") + record("False")
-            + record(" 9.75") + Trailer);
+        head + workspaceRecord(" 9000") + workspaceRecord(" 6000") + workspaceRecord("Courier New")
+            + workspaceRecord("False") + workspaceRecord(" 9.75") + Trailer);
 }
 
 void tst_WorkspaceFile::frameWriterRewritesRecords3And4()
 {
     // The font records keep every byte, also what lies after their texts.
     const QByteArray head = reserved('\x11') + reserved('\x22');
-    QByteArray font = record("Arial") + record("True") + record(" 9.75");
+    QByteArray font = workspaceRecord("Arial") + workspaceRecord("True") + workspaceRecord(" 9.75");
     font[30 + 20] = 'x';
-    makeFile(head + record(" 8550") + record(" 5250") + font + Trailer);
+    makeFile(head + workspaceRecord(" 8550") + workspaceRecord(" 5250") + font + Trailer);
 
     QCOMPARE(SaveFrameWorkspace(path(), QSizeF(12345, 6789)), QString());
 
-    QCOMPARE(content(), head + record(" 12345") + record(" 6789") + font + Trailer);
+    QCOMPARE(
+        content(), head + workspaceRecord(" 12345") + workspaceRecord(" 6789") + font + Trailer);
 }
 
 void tst_WorkspaceFile::writersCreateMissingFile_data()
@@ -129,10 +124,10 @@ void tst_WorkspaceFile::writersCreateMissingFile_data()
     QTest::addColumn<QByteArray>("bytes");
 
     const QByteArray empty(60, '\0');
-    QTest::newRow("frame") << false << empty + record(" 8550") + record(" 5250");
+    QTest::newRow("frame") << false << empty + workspaceRecord(" 8550") + workspaceRecord(" 5250");
     QTest::newRow("document window") << true
-                                     << empty + record(" 8550") + record(" 5250")
-            + record("Courier New") + record("True") + record(" 10");
+                                     << empty + workspaceRecord(" 8550") + workspaceRecord(" 5250")
+            + workspaceRecord("Courier New") + workspaceRecord("True") + workspaceRecord(" 10");
 }
 
 void tst_WorkspaceFile::writersCreateMissingFile()
@@ -155,7 +150,8 @@ void tst_WorkspaceFile::shortFileIsFilledUp()
 
     QCOMPARE(SaveFrameWorkspace(path(), QSizeF(8550, 5250)), QString());
 
-    QCOMPARE(content(), start + QByteArray(27, '\0') + record(" 8550") + record(" 5250"));
+    QCOMPARE(content(),
+        start + QByteArray(27, '\0') + workspaceRecord(" 8550") + workspaceRecord(" 5250"));
 }
 
 void tst_WorkspaceFile::fontNameOf28BytesFillsItsRecord()
@@ -192,8 +188,8 @@ void tst_WorkspaceFile::longFontNameIsCutAtWholeCharacter()
 
     QCOMPARE(SaveDocumentWorkspace(path(), QSizeF(8550, 5250), { name, false, 10 }), QString());
 
-    QCOMPARE(content().mid(120, 30), record(stored));
-    QCOMPARE(content().mid(150), record("False") + record(" 10"));
+    QCOMPARE(content().mid(120, 30), workspaceRecord(stored));
+    QCOMPARE(content().mid(150), workspaceRecord("False") + workspaceRecord(" 10"));
 }
 
 void tst_WorkspaceFile::writeFailureIsDescribed_data()
@@ -276,10 +272,10 @@ void tst_WorkspaceFile::readerTakesUsableValues_data()
     QTest::addColumn<QString>("values");
 
     const QByteArray head = reserved('\0') + reserved('\0');
-    const QByteArray frame = head + record(" 9000") + record(" 6000");
+    const QByteArray frame = head + workspaceRecord(" 9000") + workspaceRecord(" 6000");
     const auto withFont
         = [&](const QByteArray &name, const QByteArray &bold, const QByteArray &size) {
-              return frame + record(name) + record(bold) + record(size);
+              return frame + workspaceRecord(name) + workspaceRecord(bold) + workspaceRecord(size);
           };
 
     QTest::newRow("all values") << withFont("Courier New", "False", " 9.75")
@@ -290,26 +286,29 @@ void tst_WorkspaceFile::readerTakesUsableValues_data()
         << withFont("Arial", "True", " 10.5") << "9000 x 6000, [Arial], True, 10";
     QTest::newRow("11.5 gives 12")
         << withFont("Arial", "True", " 11.5") << "9000 x 6000, [Arial], True, 12";
-    QTest::newRow("file ends after record 7's text") << frame + record("Arial") + record("True")
-            + QByteArray("\x03\x00 10", 5) << "9000 x 6000, [Arial], True, 10";
-    QTest::newRow("file ends inside record 7's text") << frame + record("Arial") + record("True")
-            + QByteArray("\x03\x00 1", 4) << "9000 x 6000, [Arial], True, -";
+    QTest::newRow("file ends after record 7's text")
+        << frame + workspaceRecord("Arial") + workspaceRecord("True") + QByteArray("\x03\x00 10", 5)
+        << "9000 x 6000, [Arial], True, 10";
+    QTest::newRow("file ends inside record 7's text")
+        << frame + workspaceRecord("Arial") + workspaceRecord("True") + QByteArray("\x03\x00 1", 4)
+        << "9000 x 6000, [Arial], True, -";
     QTest::newRow("file ends inside record 5's count")
         << frame + QByteArray("\x05", 1) << "9000 x 6000, [-], -, -";
     QTest::newRow("frame records only") << frame << "9000 x 6000, [-], -, -";
     QTest::newRow("reserved records only") << head << "- x -, [-], -, -";
     QTest::newRow("empty file") << QByteArray() << "- x -, [-], -, -";
-    QTest::newRow("count above 28") << head + record(" 9000") + QByteArray("\x1d\x00", 2)
-            + QByteArray(28, '1') + record("Arial") + record("True")
-            + record(" 10") << "9000 x -, [Arial], True, 10";
-    QTest::newRow("unusable values")
-        << head + record(" 0") + record("abc") + record("") + record("true") + record(" 0")
-        << "- x -, [-], -, -";
+    QTest::newRow("count above 28") << head + workspaceRecord(" 9000") + QByteArray("\x1d\x00", 2)
+            + QByteArray(28, '1') + workspaceRecord("Arial") + workspaceRecord("True")
+            + workspaceRecord(" 10") << "9000 x -, [Arial], True, 10";
+    QTest::newRow("unusable values") << head + workspaceRecord(" 0") + workspaceRecord("abc")
+            + workspaceRecord("") + workspaceRecord("true")
+            + workspaceRecord(" 0") << "- x -, [-], -, -";
     QTest::newRow("size beyond 16 bits")
         << withFont("Arial", "Yes", " 32768") << "9000 x 6000, [Arial], -, -";
-    QTest::newRow("largest values") << head + record(" 251658225") + record(" 251658226")
-            + record("Arial") + record("False")
-            + record(" 32767") << "251658225 x -, [Arial], False, 32767";
+    QTest::newRow("largest values")
+        << head + workspaceRecord(" 251658225") + workspaceRecord(" 251658226")
+            + workspaceRecord("Arial") + workspaceRecord("False") + workspaceRecord(" 32767")
+        << "251658225 x -, [Arial], False, 32767";
     QTest::newRow("utf-8 font name") << withFont("Caf\xc3\xa9 Mono", "False", " 10")
                                      << "9000 x 6000, [Caf\u00e9 Mono], False, 10";
 }

@@ -25,32 +25,6 @@ QStringList menuBarTitles(frmMDI *frame)
     return titles;
 }
 
-QList<QToolButton *> documentButtons(frmMDI *frame)
-{
-    return { frame->SSCommand3, frame->SSCommand4, frame->SSCommand5, frame->SSCommand6,
-             frame->SSCommand7 };
-}
-
-bool documentButtonsShown(frmMDI *frame)
-{
-    for (QToolButton *button : documentButtons(frame)) {
-        if (button->isHidden()) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool documentButtonsHidden(frmMDI *frame)
-{
-    for (QToolButton *button : documentButtons(frame)) {
-        if (!button->isHidden()) {
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 class TestFrame : public QObject
@@ -217,7 +191,7 @@ void TestFrame::lastWindowClosing()
     FrameFixture::choose(f.active(), "mnuFClose");
     QCOMPARE(f.documents().size(), 0);
     QVERIFY(!f.active());
-    QVERIFY(documentButtonsHidden(f.frame()));
+    QVERIFY(f.documentButtonsHidden());
     QVERIFY(f.frame()->SSCommand2->isVisible());
     QVERIFY(f.frame()->SSCommand1->isVisible());
     QCOMPARE(App().AllDocsClosed, qint16(-1));
@@ -230,9 +204,9 @@ void TestFrame::documentButtonsComeBackWithNew()
 {
     FrameFixture f;
     f.active()->close();
-    QVERIFY(documentButtonsHidden(f.frame()));
+    QVERIFY(f.documentButtonsHidden());
     FrameFixture::choose(f.frame(), "mnuFNew");
-    QVERIFY(documentButtonsShown(f.frame()));
+    QVERIFY(f.documentButtonsShown());
     // New leaves AllDocsClosed for the Open command to clear.
     QCOMPARE(App().AllDocsClosed, qint16(-1));
 }
@@ -278,7 +252,7 @@ void TestFrame::focusGoesToNewOnlyWithToolbar()
     emit f.active()->mnuOptions->aboutToShow();
     FrameFixture::choose(f.active(), "mnuOToolbar");
     QVERIFY(f.frame()->picToolbar->isVisible());
-    QVERIFY(documentButtonsShown(f.frame()));
+    QVERIFY(f.documentButtonsShown());
 }
 
 void TestFrame::toolbarToggleAcrossWindows()

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QTest>
+#include <QToolButton>
 
 FrameFixture::FrameFixture(const QString &commandLine)
     : m_frame(std::make_unique<frmMDI>())
@@ -34,8 +35,30 @@ void FrameFixture::choose(QObject *window, const char *itemName)
     QAction *action = item(window, itemName);
     if (!action) {
         QTest::qFail(qPrintable(QStringLiteral("no menu item %1").arg(QLatin1String(itemName))),
-                     __FILE__, __LINE__);
+            __FILE__, __LINE__);
         return;
     }
     action->trigger();
+}
+
+namespace {
+int documentButtonsHiddenCount(const frmMDI *frame)
+{
+    int hidden = 0;
+    for (const QToolButton *button : { frame->SSCommand3, frame->SSCommand4, frame->SSCommand5,
+             frame->SSCommand6, frame->SSCommand7 }) {
+        hidden += button->isHidden() ? 1 : 0;
+    }
+    return hidden;
+}
+} // namespace
+
+bool FrameFixture::documentButtonsShown() const
+{
+    return documentButtonsHiddenCount(m_frame.get()) == 0;
+}
+
+bool FrameFixture::documentButtonsHidden() const
+{
+    return documentButtonsHiddenCount(m_frame.get()) == 5;
 }

@@ -23,6 +23,9 @@ struct FrameFixture
     // Triggers a menu item of the frame or a window by its name, as a click on it does.
     static void choose(QObject *window, const char *itemName);
     static QAction *item(QObject *window, const char *itemName);
+    // The toolbar's five document buttons, SSCommand3 to SSCommand7, all shown / all hidden.
+    bool documentButtonsShown() const;
+    bool documentButtonsHidden() const;
 
     TempSettings settings;
     ScriptedDialogs dialogs;

@@ -11,8 +11,9 @@ ScriptedDialogs::~ScriptedDialogs()
 {
     Dialogs::install(nullptr);
     if (!m_unexpected.isEmpty()) {
-        QTest::qFail(qPrintable(QStringLiteral("unexpected dialogs: ") + m_unexpected.join(QStringLiteral("; "))),
-                     __FILE__, __LINE__);
+        QTest::qFail(qPrintable(QStringLiteral("unexpected dialogs: ")
+                         + m_unexpected.join(QStringLiteral("; "))),
+            __FILE__, __LINE__);
     }
 }
 
@@ -51,22 +52,11 @@ void ScriptedDialogs::cancelFont()
     m_script.append(Answer { Kind::Font, true, MsgResult::Cancel, {}, {} });
 }
 
-QList<ScriptedDialogs::Question> ScriptedDialogs::messages() const
+QList<ScriptedDialogs::Question> ScriptedDialogs::askedOf(Kind kind) const
 {
     QList<Question> result;
     for (const Question &question : m_asked) {
-        if (question.kind == Kind::Message) {
-            result.append(question);
-        }
-    }
-    return result;
-}
-
-QList<ScriptedDialogs::Question> ScriptedDialogs::helps() const
-{
-    QList<Question> result;
-    for (const Question &question : m_asked) {
-        if (question.kind == Kind::Help) {
+        if (question.kind == kind) {
             result.append(question);
         }
     }
@@ -82,11 +72,12 @@ std::optional<ScriptedDialogs::Answer> ScriptedDialogs::take(Kind kind, const QS
     return m_script.takeFirst();
 }
 
-MsgResult ScriptedDialogs::messageBox(const QString &text, const QString &title, MsgButtons buttons,
-                                      MsgIcon icon)
+MsgResult ScriptedDialogs::messageBox(
+    const QString &text, const QString &title, MsgButtons buttons, MsgIcon icon)
 {
     m_asked.append(Question { Kind::Message, text, title, buttons, icon, {}, {} });
-    const std::optional<Answer> answer = take(Kind::Message, QStringLiteral("message \"%1\"").arg(text));
+    const std::optional<Answer> answer
+        = take(Kind::Message, QStringLiteral("message \"%1\"").arg(text));
     return answer ? answer->result : MsgResult::Cancel;
 }
 

@@ -38,14 +38,15 @@ public:
     void cancelFont();
 
     const QList<Question> &asked() const { return m_asked; }
-    QList<Question> messages() const;
-    QList<Question> helps() const;
+    QList<Question> askedOf(Kind kind) const;
+    QList<Question> messages() const { return askedOf(Kind::Message); }
+    QList<Question> helps() const { return askedOf(Kind::Help); }
     const QStringList &unexpected() const { return m_unexpected; }
     // True when every scripted answer was used.
     bool allAnswered() const { return m_script.isEmpty(); }
 
-    MsgResult messageBox(const QString &text, const QString &title, MsgButtons buttons,
-                         MsgIcon icon) override;
+    MsgResult messageBox(
+        const QString &text, const QString &title, MsgButtons buttons, MsgIcon icon) override;
     std::optional<QString> openFileBox(const FileBoxRequest &request) override;
     std::optional<QString> saveFileBox(const FileBoxRequest &request) override;
     std::optional<FontChoice> fontBox(const FontChoice &initial) override;
@@ -61,7 +62,8 @@ private:
         FontChoice font;
     };
 
-    // The next scripted answer of this kind, or nothing (and a note) when the script says otherwise.
+    // The next scripted answer of this kind, or nothing (and a note) when the script says
+    // otherwise.
     std::optional<Answer> take(Kind kind, const QString &what);
 
     QList<Answer> m_script;

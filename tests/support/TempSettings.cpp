@@ -11,5 +11,5 @@ TempSettings::TempSettings()
 TempSettings::~TempSettings()
 {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }

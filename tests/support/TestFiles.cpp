@@ -36,3 +36,12 @@ FileSizeLimit::~FileSizeLimit()
     setrlimit(RLIMIT_FSIZE, &m_saved);
     std::signal(SIGXFSZ, m_oldHandler);
 }
+
+QByteArray workspaceRecord(const QByteArray &text)
+{
+    QByteArray bytes(30, '\0');
+    bytes[0] = char(text.size() & 0xFF);
+    bytes[1] = char(text.size() >> 8);
+    bytes.replace(2, text.size(), text);
+    return bytes;
+}

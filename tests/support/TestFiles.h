@@ -9,6 +9,8 @@
 QString writeTestFile(const QString &path, const QByteArray &bytes);
 // The file's bytes, or an empty array when it can't be read.
 QByteArray testFileBytes(const QString &path);
+// One 30-byte workspace record: the 16-bit little-endian count, the text, zero bytes.
+QByteArray workspaceRecord(const QByteArray &text);
 
 // While it lives, no file can grow beyond `bytes`: writes fail part way with EFBIG, also for root.
 class FileSizeLimit
