@@ -9,8 +9,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarnwick"));
     QApplication::setOrganizationName(QStringLiteral("Tarnwick"));
-    // Hidden tool windows must not keep the program alive, nor a visible one end it early: the frame
-    // says when the program ends.
+    // Hidden tool windows must not keep the program alive, nor a visible one end it early: the
+    // frame says when the program ends.
     QApplication::setQuitOnLastWindowClosed(false);
 
     // Taken before start-up moves to the program's folder.
@@ -18,8 +18,8 @@ int main(int argc, char *argv[])
         = commandLinePath(QApplication::arguments().mid(1), QDir::currentPath());
 
     frmMDI frame;
-    QObject::connect(&frame, &frmMDI::programEnded, &app, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
+    QObject::connect(
+        &frame, &frmMDI::programEnded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     frame.Form_Load(commandLine);
     return app.exec();
 }

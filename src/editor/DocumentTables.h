@@ -7,7 +7,6 @@
 
 #include <vector>
 
-
 // One document's record; both flags are -1 for true, 0 for false.
 struct DocSlot
 {

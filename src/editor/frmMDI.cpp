@@ -5,9 +5,10 @@
 #include "DocumentFiles.h"
 #include "EditCommands.h"
 #include "FileCommands.h"
+#include "MenuItems.h"
 #include "RecentMenus.h"
-#include "SearchState.h"
 #include "Resources.h"
+#include "SearchState.h"
 #include "ToolbarCommands.h"
 #include "WorkspaceCommands.h"
 #include "frmNotePad.h"
@@ -104,16 +105,19 @@ void frmMDI::buildToolbar()
         int pictureSize;
     };
     const Button buttons[] = {
-        { &SSCommand2, "SSCommand2", 0, "new", 16 },     { &SSCommand1, "SSCommand1", 360, "open", 13 },
-        { &SSCommand7, "SSCommand7", 720, "save", 16 },  { &SSCommand3, "SSCommand3", 1320, "cut", 16 },
-        { &SSCommand4, "SSCommand4", 1680, "copy", 16 }, { &SSCommand5, "SSCommand5", 2040, "paste", 16 },
+        { &SSCommand2, "SSCommand2", 0, "new", 16 },
+        { &SSCommand1, "SSCommand1", 360, "open", 13 },
+        { &SSCommand7, "SSCommand7", 720, "save", 16 },
+        { &SSCommand3, "SSCommand3", 1320, "cut", 16 },
+        { &SSCommand4, "SSCommand4", 1680, "copy", 16 },
+        { &SSCommand5, "SSCommand5", 2040, "paste", 16 },
         { &SSCommand6, "SSCommand6", 2640, "print", 16 },
     };
     for (const Button &b : buttons) {
         auto *button = new QToolButton(picToolbar);
         button->setObjectName(QString::fromLatin1(b.name));
-        button->setGeometry(twipsToPixels(b.left), 0, twipsToPixels(ButtonSize),
-                            twipsToPixels(ButtonSize));
+        button->setGeometry(
+            twipsToPixels(b.left), 0, twipsToPixels(ButtonSize), twipsToPixels(ButtonSize));
         button->setIcon(QIcon(QStringLiteral(":/pictures/%1.png").arg(QLatin1String(b.picture))));
         button->setIconSize(QSize(b.pictureSize, b.pictureSize));
         button->setFocusPolicy(Qt::StrongFocus);
@@ -132,26 +136,20 @@ void frmMDI::buildToolbar()
 
 void frmMDI::buildMenus()
 {
-    auto item = [](QMenu *menu, const char *name, const QString &caption,
-                   const QKeySequence &shortcut = QKeySequence()) {
-        QAction *action = menu->addAction(caption);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcut(shortcut);
-        return action;
-    };
-
     mnuFile = new QMenu(QStringLiteral("&File"), this);
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuFNew = item(mnuFile, "mnuFNew", QStringLiteral("&New"));
-    NEWHTMLMDI = item(mnuFile, "NEWHTMLMDI", QStringLiteral("New HTML"));
-    mnuFOpen = item(mnuFile, "mnuFOpen", QStringLiteral("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuFNew = addMenuItem(mnuFile, "mnuFNew", QStringLiteral("&New"));
+    NEWHTMLMDI = addMenuItem(mnuFile, "NEWHTMLMDI", QStringLiteral("New HTML"));
+    mnuFOpen = addMenuItem(
+        mnuFile, "mnuFOpen", QStringLiteral("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O));
     mnuFile->addSeparator()->setObjectName(QStringLiteral("Nul15"));
-    SaveWorkSpaceMenu = item(mnuFile, "SaveWorkSpaceMenu", QStringLiteral("Save Workspace"));
+    SaveWorkSpaceMenu = addMenuItem(mnuFile, "SaveWorkSpaceMenu", QStringLiteral("Save Workspace"));
     mnuFile->addSeparator()->setObjectName(QStringLiteral("Nul8"));
-    mnuFExit = item(mnuFile, "mnuFExit", QStringLiteral("E&xit"));
+    mnuFExit = addMenuItem(mnuFile, "mnuFExit", QStringLiteral("E&xit"));
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuSeparator"));
     for (int i = 0; i <= 5; ++i) {
-        QAction *recent = item(mnuFile, "", i == 0 ? QStringLiteral("-") : QStringLiteral("RecentFile%1").arg(i));
+        QAction *recent = mnuFile->addAction(
+            i == 0 ? QStringLiteral("-") : QStringLiteral("RecentFile%1").arg(i));
         recent->setObjectName(QStringLiteral("mnuRecentFile%1").arg(i));
         recent->setSeparator(i == 0);
         recent->setVisible(false);
@@ -160,7 +158,7 @@ void frmMDI::buildMenus()
 
     mnuOptions = new QMenu(QStringLiteral("&Options"), this);
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
-    mnuOToolbar = item(mnuOptions, "mnuOToolbar", QStringLiteral("&Toolbar"));
+    mnuOToolbar = addMenuItem(mnuOptions, "mnuOToolbar", QStringLiteral("&Toolbar"));
     mnuOToolbar->setCheckable(true);
 
     SystemEditMenu = new QAction(QStringLiteral("System Edit"), this);
@@ -168,17 +166,18 @@ void frmMDI::buildMenus()
 
     HelpMenu = new QMenu(QStringLiteral("&Help"), this);
     HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
-    AboutMenu = item(HelpMenu, "AboutMenu", QStringLiteral("About Tarnwick"));
+    AboutMenu = addMenuItem(HelpMenu, "AboutMenu", QStringLiteral("About Tarnwick"));
     HelpMenu->addSeparator()->setObjectName(QStringLiteral("Nul6"));
-    TarnwickHelp = item(HelpMenu, "TarnwickHelp", QStringLiteral("Tarnwick Help"),
-                        QKeySequence(Qt::Key_F1));
+    TarnwickHelp = addMenuItem(
+        HelpMenu, "TarnwickHelp", QStringLiteral("Tarnwick Help"), QKeySequence(Qt::Key_F1));
 
     m_frameMenuBar = { mnuFile->menuAction(), mnuOptions->menuAction(), SystemEditMenu,
-                       HelpMenu->menuAction() };
+        HelpMenu->menuAction() };
 
     connect(mnuFNew, &QAction::triggered, this, [] { CreateUntitledDoc(); });
     connect(mnuFExit, &QAction::triggered, this, &frmMDI::endProgram);
-    connect(mnuOptions, &QMenu::aboutToShow, this, [this] { mnuOToolbar->setChecked(ToolbarShown()); });
+    connect(
+        mnuOptions, &QMenu::aboutToShow, this, [this] { mnuOToolbar->setChecked(ToolbarShown()); });
     connect(mnuOToolbar, &QAction::triggered, this, [this] { ToggleToolbar(mnuOToolbar); });
 }
 
@@ -203,7 +202,7 @@ void frmMDI::Form_Load(const QString &commandLine)
 
     centralWidget()->resize(twipsToPixels(ClientWidth), twipsToPixels(ClientHeight));
     resize(twipsToPixels(ClientWidth),
-           twipsToPixels(ClientHeight) + menuBar()->heightForWidth(twipsToPixels(ClientWidth)));
+        twipsToPixels(ClientHeight) + menuBar()->heightForWidth(twipsToPixels(ClientWidth)));
     centreOnScreen(this);
     show();
 
@@ -247,9 +246,7 @@ void frmMDI::openCommandLineFile(const QString &commandLine)
     }
 }
 
-void frmMDI::loadSpellChecker()
-{
-}
+void frmMDI::loadSpellChecker() { }
 
 QList<frmNotePad *> frmMDI::openDocuments() const
 {

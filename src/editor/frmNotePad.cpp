@@ -4,6 +4,7 @@
 #include "DocumentCommands.h"
 #include "EditCommands.h"
 #include "FileCommands.h"
+#include "MenuItems.h"
 #include "SavePrompt.h"
 #include "ToolbarCommands.h"
 #include "frmMDI.h"
@@ -36,40 +37,38 @@ frmNotePad::frmNotePad(int slot, QWidget *parent)
 
     connect(Text1, &RichTextBox::Change, this, &frmNotePad::Text1_Change);
     connect(Text1, &RichTextBox::MouseDown, this,
-            [this](int button, Qt::KeyboardModifiers, QPoint globalPos) {
-                Text1_MouseDown(button, globalPos);
-            });
+        [this](int button, Qt::KeyboardModifiers, QPoint globalPos) {
+            Text1_MouseDown(button, globalPos);
+        });
     connect(Text1, &RichTextBox::GotFocus, this, &frmNotePad::Text1_GotFocus);
 
     Form_Load();
 }
 
-QAction *frmNotePad::addItem(QMenu *menu, const char *name, const QString &caption,
-                             const QKeySequence &shortcut)
+QAction *frmNotePad::addItem(
+    QMenu *menu, const char *name, const QString &caption, const QKeySequence &shortcut)
 {
-    QAction *action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
     if (!shortcut.isEmpty()) {
-        action->setShortcut(shortcut);
         m_shortcuts.append(shortcut);
     }
-    return action;
+    return addMenuItem(menu, name, caption, shortcut);
 }
 
 void frmNotePad::buildMenus()
 {
     mnuFile = new QMenu(QStringLiteral("&File"), this);
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuFNew = addItem(mnuFile, "mnuFNew", QStringLiteral("&New"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnuFNew
+        = addItem(mnuFile, "mnuFNew", QStringLiteral("&New"), QKeySequence(Qt::CTRL | Qt::Key_N));
     NEWHTMLMM = addItem(mnuFile, "NEWHTMLMM", QStringLiteral("New HTML"));
-    mnuFOpen = addItem(mnuFile, "mnuFOpen", QStringLiteral("&Open..."),
-                       QKeySequence(Qt::CTRL | Qt::Key_O));
-    mnuFClose = addItem(mnuFile, "mnuFClose", QStringLiteral("Clos&e"),
-                        QKeySequence(Qt::CTRL | Qt::Key_E));
-    mnuFSave = addItem(mnuFile, "mnuFSave", QStringLiteral("&Save"),
-                       QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnuFSaveAs = addItem(mnuFile, "mnuFSaveAs", QStringLiteral("Save &As..."),
-                         QKeySequence(Qt::CTRL | Qt::Key_A));
+    mnuFOpen = addItem(
+        mnuFile, "mnuFOpen", QStringLiteral("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuFClose = addItem(
+        mnuFile, "mnuFClose", QStringLiteral("Clos&e"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    mnuFSave
+        = addItem(mnuFile, "mnuFSave", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuFSaveAs = addItem(
+        mnuFile, "mnuFSaveAs", QStringLiteral("Save &As..."), QKeySequence(Qt::CTRL | Qt::Key_A));
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFSep"));
     SaveWorkSpaceMenu = addItem(mnuFile, "SaveWorkSpaceMenu", QStringLiteral("Save Workspace"));
     mnuFile->addSeparator()->setObjectName(QStringLiteral("Nul7"));
@@ -92,19 +91,20 @@ void frmNotePad::buildMenus()
 
     mnuEdit = new QMenu(QStringLiteral("&Edit"), this);
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
-    mnuECut = addItem(mnuEdit, "mnuECut", QStringLiteral("Cu&t"),
-                      QKeySequence(Qt::SHIFT | Qt::Key_Delete));
-    mnuECopy = addItem(mnuEdit, "mnuECopy", QStringLiteral("&Copy"),
-                       QKeySequence(Qt::CTRL | Qt::Key_C));
-    mnuEPaste = addItem(mnuEdit, "mnuEPaste", QStringLiteral("&Paste"),
-                        QKeySequence(Qt::SHIFT | Qt::Key_Insert));
-    mnuEDelete = addItem(mnuEdit, "mnuEDelete", QStringLiteral("De&lete"), QKeySequence(Qt::Key_Delete));
+    mnuECut = addItem(
+        mnuEdit, "mnuECut", QStringLiteral("Cu&t"), QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    mnuECopy
+        = addItem(mnuEdit, "mnuECopy", QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    mnuEPaste = addItem(
+        mnuEdit, "mnuEPaste", QStringLiteral("&Paste"), QKeySequence(Qt::SHIFT | Qt::Key_Insert));
+    mnuEDelete
+        = addItem(mnuEdit, "mnuEDelete", QStringLiteral("De&lete"), QKeySequence(Qt::Key_Delete));
     mnuEdit->addSeparator()->setObjectName(QStringLiteral("mnuESep1"));
     mnuESelectAll = addItem(mnuEdit, "mnuESelectAll", QStringLiteral("Select &All"));
     mnuEdit->addSeparator()->setObjectName(QStringLiteral("nul23"));
     mnuSFind = addItem(mnuEdit, "mnuSFind", QStringLiteral("&Find"), QKeySequence(Qt::Key_F2));
-    mnuSFindNext = addItem(mnuEdit, "mnuSFindNext", QStringLiteral("Find &Next"),
-                           QKeySequence(Qt::Key_F3));
+    mnuSFindNext
+        = addItem(mnuEdit, "mnuSFindNext", QStringLiteral("Find &Next"), QKeySequence(Qt::Key_F3));
 
     ToolsMenu = new QMenu(QStringLiteral("&Tools"), this);
     ToolsMenu->setObjectName(QStringLiteral("ToolsMenu"));
@@ -145,8 +145,8 @@ void frmNotePad::buildMenus()
     connect(mnuFNew, &QAction::triggered, this, [] { CreateUntitledDoc(); });
     connect(mnuFClose, &QAction::triggered, this, &QWidget::close);
     connect(mnuFExit, &QAction::triggered, frame, &QWidget::close);
-    connect(mnuOptions, &QMenu::aboutToShow, this,
-            [this] { mnuOToolbar->setChecked(ToolbarShown()); });
+    connect(
+        mnuOptions, &QMenu::aboutToShow, this, [this] { mnuOToolbar->setChecked(ToolbarShown()); });
     connect(mnuOToolbar, &QAction::triggered, this, [this] { ToggleToolbar(mnuOToolbar); });
     connect(mnuWCascade, &QAction::triggered, frame, &frmMDI::cascadeDocuments);
     connect(mnuWTile, &QAction::triggered, frame, &frmMDI::tileDocuments);
@@ -169,9 +169,8 @@ void frmNotePad::buildWindowList()
     for (frmNotePad *doc : docs) {
         QString caption = doc->Caption();
         caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        QAction *item = mnuFile->addAction(number <= 9
-                                               ? QStringLiteral("&%1 %2").arg(number).arg(caption)
-                                               : caption);
+        QAction *item = mnuFile->addAction(
+            number <= 9 ? QStringLiteral("&%1 %2").arg(number).arg(caption) : caption);
         item->setCheckable(true);
         item->setChecked(doc == active);
         QPointer<frmNotePad> target = doc;

@@ -100,7 +100,7 @@ private:
     void buildMenus();
     void buildWindowList();
     QAction *addItem(QMenu *menu, const char *name, const QString &caption,
-                     const QKeySequence &shortcut = QKeySequence());
+        const QKeySequence &shortcut = QKeySequence());
 
     int m_slot;
     bool m_unloading = false;

@@ -4,7 +4,8 @@
 
 QString CommonDialog::withDefaultExtension(const QString &path, const QString &defaultExt)
 {
-    if (defaultExt.isEmpty() || path.isEmpty() || QFileInfo(path).fileName().contains(QLatin1Char('.'))) {
+    if (defaultExt.isEmpty() || path.isEmpty()
+        || QFileInfo(path).fileName().contains(QLatin1Char('.'))) {
         return path;
     }
     return path + QLatin1Char('.') + defaultExt;

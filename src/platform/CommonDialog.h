@@ -7,8 +7,8 @@
 // The help command that shows the topic of a keyword.
 constexpr int cdlHelpKey = 257;
 
-// The program's one common dialog: its properties persist between uses, and each box is asked through
-// the installed Dialogs. A Show* call returns false when the user cancelled.
+// The program's one common dialog: its properties persist between uses, and each box is asked
+// through the installed Dialogs. A Show* call returns false when the user cancelled.
 class CommonDialog
 {
 public:

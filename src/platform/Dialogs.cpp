@@ -35,6 +35,6 @@ QWidget *Dialogs::parentWindow()
 
 MsgResult MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title)
 {
-    return Dialogs::current().messageBox(text, title.isEmpty() ? QString(ApplicationTitle) : title,
-                                         buttons, icon);
+    return Dialogs::current().messageBox(
+        text, title.isEmpty() ? QString(ApplicationTitle) : title, buttons, icon);
 }

@@ -5,8 +5,8 @@
 
 class QWidget;
 
-// Every modal question of the program goes through the one installed Dialogs object: production shows
-// the real Qt dialogs, tests install an answerer that replies in code.
+// Every modal question of the program goes through the one installed Dialogs object: production
+// shows the real Qt dialogs, tests install an answerer that replies in code.
 
 enum class MsgButtons { OK, OKCancel, YesNoCancel, YesNo, RetryCancel, AbortRetryIgnore };
 enum class MsgIcon { None, Critical, Question, Exclamation, Information };
@@ -32,8 +32,8 @@ class Dialogs
 public:
     virtual ~Dialogs() = default;
 
-    virtual MsgResult messageBox(const QString &text, const QString &title, MsgButtons buttons,
-                                 MsgIcon icon)
+    virtual MsgResult messageBox(
+        const QString &text, const QString &title, MsgButtons buttons, MsgIcon icon)
         = 0;
     // A chosen path, or nothing when the user cancelled.
     virtual std::optional<QString> openFileBox(const FileBoxRequest &request) = 0;
@@ -53,6 +53,6 @@ public:
 
 // A message box with the application title unless one is given.
 MsgResult MsgBox(const QString &text, MsgButtons buttons = MsgButtons::OK,
-                 MsgIcon icon = MsgIcon::None, const QString &title = QString());
+    MsgIcon icon = MsgIcon::None, const QString &title = QString());
 
 extern const char *const ApplicationTitle;

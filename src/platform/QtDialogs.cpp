@@ -88,11 +88,11 @@ std::optional<QString> runFileDialog(const FileBoxRequest &request, QFileDialog:
 
 } // namespace
 
-MsgResult QtDialogs::messageBox(const QString &text, const QString &title, MsgButtons buttons,
-                                MsgIcon icon)
+MsgResult QtDialogs::messageBox(
+    const QString &text, const QString &title, MsgButtons buttons, MsgIcon icon)
 {
-    QMessageBox box(messageIcon(icon), title, text, standardButtons(buttons),
-                    Dialogs::parentWindow());
+    QMessageBox box(
+        messageIcon(icon), title, text, standardButtons(buttons), Dialogs::parentWindow());
     return result(box.exec());
 }
 
@@ -113,8 +113,8 @@ std::optional<FontChoice> QtDialogs::fontBox(const FontChoice &initial)
     font.setBold(initial.bold);
     font.setItalic(initial.italic);
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, font, Dialogs::parentWindow(), QString(),
-                                              QFontDialog::DontUseNativeDialog);
+    const QFont chosen = QFontDialog::getFont(
+        &ok, font, Dialogs::parentWindow(), QString(), QFontDialog::DontUseNativeDialog);
     if (!ok) {
         return std::nullopt;
     }

@@ -6,8 +6,8 @@
 class QtDialogs : public Dialogs
 {
 public:
-    MsgResult messageBox(const QString &text, const QString &title, MsgButtons buttons,
-                         MsgIcon icon) override;
+    MsgResult messageBox(
+        const QString &text, const QString &title, MsgButtons buttons, MsgIcon icon) override;
     std::optional<QString> openFileBox(const FileBoxRequest &request) override;
     std::optional<QString> saveFileBox(const FileBoxRequest &request) override;
     std::optional<FontChoice> fontBox(const FontChoice &initial) override;

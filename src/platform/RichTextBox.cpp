@@ -49,7 +49,8 @@ QString RichTextBox::toQtText(const QString &text)
 
 QString RichTextBox::Text() const
 {
-    // The raw text keeps every character as typed (toPlainText would turn no-break spaces into blanks).
+    // The raw text keeps every character as typed (toPlainText would turn no-break spaces into
+    // blanks).
     const QString raw = document()->toRawText();
     // One pass into a string of the final size: replace() would move the tail at every break.
     QString text(raw.size() + raw.count(ParagraphBreak), Qt::Uninitialized);
@@ -215,8 +216,7 @@ void RichTextBox::setSelText(const QString &text)
     m_cursorAnchor = -1;
 }
 
-template<typename FontEdit>
-void RichTextBox::changeFont(FontEdit edit)
+template<typename FontEdit> void RichTextBox::changeFont(FontEdit edit)
 {
     QFont f = font();
     edit(f);
@@ -269,8 +269,8 @@ void RichTextBox::mousePressEvent(QMouseEvent *event)
     if (event->button() != Qt::RightButton) {
         QPlainTextEdit::mousePressEvent(event);
     }
-    emit MouseDown(buttonNumber(event->button()), event->modifiers(),
-                   event->globalPosition().toPoint());
+    emit MouseDown(
+        buttonNumber(event->button()), event->modifiers(), event->globalPosition().toPoint());
 }
 
 void RichTextBox::contextMenuEvent(QContextMenuEvent *event)

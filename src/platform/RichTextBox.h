@@ -2,10 +2,10 @@
 
 #include <QPlainTextEdit>
 
-// The document editor: a QPlainTextEdit that speaks in the program's positions, where every line end
-// is CR LF and counts as two characters although Qt keeps one break. A selection may start or end
-// between the CR and the LF of a line end; it is kept exactly as set and drawn as near as Qt can.
-// Text put in by any route has its line ends (CR LF, lone CR, lone LF) made CR LF.
+// The document editor: a QPlainTextEdit that speaks in the program's positions, where every line
+// end is CR LF and counts as two characters although Qt keeps one break. A selection may start or
+// end between the CR and the LF of a line end; it is kept exactly as set and drawn as near as Qt
+// can. Text put in by any route has its line ends (CR LF, lone CR, lone LF) made CR LF.
 class RichTextBox : public QPlainTextEdit
 {
     Q_OBJECT
@@ -68,8 +68,7 @@ private:
     // Program text of the Qt range [from, to), line ends as CR LF.
     QString programText(int from, int to) const;
     void selectProgramRange(int start, int length);
-    template<typename FontEdit>
-    void changeFont(FontEdit edit);
+    template<typename FontEdit> void changeFont(FontEdit edit);
 
     // The program selection as last set, kept while Qt's cursor still stands where it was put, so a
     // selection that starts or ends between CR and LF reads back exactly.

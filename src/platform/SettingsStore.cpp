@@ -15,8 +15,8 @@ QString GetSetting(const QString &application, const QString &section, const QSt
     return store.value(settingsKey(section, key)).toString();
 }
 
-void SaveSetting(const QString &application, const QString &section, const QString &key,
-                 const QString &value)
+void SaveSetting(
+    const QString &application, const QString &section, const QString &key, const QString &value)
 {
     QSettings store(QSettings::IniFormat, QSettings::UserScope, application, application);
     store.setValue(settingsKey(section, key), value);

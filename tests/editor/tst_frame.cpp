@@ -1,9 +1,9 @@
-#include "support/FrameFixture.h"
 #include "editor/AppState.h"
 #include "editor/frmMDI.h"
 #include "editor/frmNotePad.h"
 #include "platform/Geometry.h"
 #include "platform/RichTextBox.h"
+#include "support/FrameFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -196,8 +196,8 @@ void TestFrame::lastWindowClosing()
     QVERIFY(f.frame()->SSCommand1->isVisible());
     QCOMPARE(App().AllDocsClosed, qint16(-1));
     QTRY_COMPARE(QApplication::focusWidget(), f.frame()->SSCommand2);
-    QCOMPARE(menuBarTitles(f.frame()),
-             QStringList({ "&File", "&Options", "System Edit", "&Help" }));
+    QCOMPARE(
+        menuBarTitles(f.frame()), QStringList({ "&File", "&Options", "System Edit", "&Help" }));
 }
 
 void TestFrame::documentButtonsComeBackWithNew()
@@ -357,7 +357,8 @@ void TestFrame::frameShortcutsOnlyWithoutDocuments()
     QTRY_COMPARE(QApplication::focusWidget(), doc->Text1);
     // Both menu bars carry Ctrl+O and F1; only the one shown answers. The commands themselves are
     // left out: only which item the key reaches counts here.
-    for (QAction *item : { f.frame()->mnuFOpen, doc->mnuFOpen, f.frame()->TarnwickHelp, doc->TWHelp }) {
+    for (QAction *item :
+        { f.frame()->mnuFOpen, doc->mnuFOpen, f.frame()->TarnwickHelp, doc->TWHelp }) {
         item->disconnect();
     }
     QSignalSpy frameOpen(f.frame()->mnuFOpen, &QAction::triggered);

@@ -27,8 +27,9 @@ void TestCommonDialog::nameFilters()
 {
     QCOMPARE(qtNameFilters(QStringLiteral(
                  "All Files (*.*)|*.*|Text Files (*.txt)|*.txt|HTML Documents (*.html)|*.html")),
-             QStringList({ "All Files (*)", "Text Files (*.txt)", "HTML Documents (*.html)" }));
-    QCOMPARE(qtNameFilters(QStringLiteral("Pictures|*.gif;*.jpg")), QStringList({ "Pictures (*.gif *.jpg)" }));
+        QStringList({ "All Files (*)", "Text Files (*.txt)", "HTML Documents (*.html)" }));
+    QCOMPARE(qtNameFilters(QStringLiteral("Pictures|*.gif;*.jpg")),
+        QStringList({ "Pictures (*.gif *.jpg)" }));
     QCOMPARE(qtNameFilters(QString()), QStringList());
 }
 
@@ -36,11 +37,16 @@ void TestCommonDialog::defaultExtension_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("result");
-    QTest::newRow("no extension") << "/home/ann/notes" << "/home/ann/notes.TXT";
-    QTest::newRow("extension") << "/home/ann/notes.txt" << "/home/ann/notes.txt";
-    QTest::newRow("dot in folder only") << "/home/ann.d/notes" << "/home/ann.d/notes.TXT";
-    QTest::newRow("other extension") << "/tmp/page.html" << "/tmp/page.html";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("no extension") << "/home/ann/notes"
+                                  << "/home/ann/notes.TXT";
+    QTest::newRow("extension") << "/home/ann/notes.txt"
+                               << "/home/ann/notes.txt";
+    QTest::newRow("dot in folder only") << "/home/ann.d/notes"
+                                        << "/home/ann.d/notes.TXT";
+    QTest::newRow("other extension") << "/tmp/page.html"
+                                     << "/tmp/page.html";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestCommonDialog::defaultExtension()
@@ -118,8 +124,8 @@ void TestCommonDialog::messageBoxTitle()
     dialogs.answerMessage(MsgResult::No);
     QCOMPARE(MsgBox(QStringLiteral("one")), MsgResult::OK);
     QCOMPARE(MsgBox(QStringLiteral("two"), MsgButtons::YesNoCancel, MsgIcon::Exclamation,
-                    QStringLiteral("Own title")),
-             MsgResult::No);
+                 QStringLiteral("Own title")),
+        MsgResult::No);
     QCOMPARE(dialogs.messages().at(0).title, QStringLiteral("Tarnwick"));
     QCOMPARE(dialogs.messages().at(1).title, QStringLiteral("Own title"));
     QCOMPARE(dialogs.messages().at(1).icon, MsgIcon::Exclamation);
@@ -130,9 +136,12 @@ void TestCommonDialog::joinPath_data()
 {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("path");
-    QTest::newRow("folder") << "/opt/tarnwick" << "/opt/tarnwick/config.dat";
-    QTest::newRow("root") << "/" << "/config.dat";
-    QTest::newRow("trailing slash") << "/opt/tarnwick/" << "/opt/tarnwick/config.dat";
+    QTest::newRow("folder") << "/opt/tarnwick"
+                            << "/opt/tarnwick/config.dat";
+    QTest::newRow("root") << "/"
+                          << "/config.dat";
+    QTest::newRow("trailing slash") << "/opt/tarnwick/"
+                                    << "/opt/tarnwick/config.dat";
 }
 
 void TestCommonDialog::joinPath()

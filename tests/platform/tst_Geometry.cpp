@@ -46,7 +46,8 @@ void TestGeometry::centring_data()
     // (12000 - 8565) / 2 = 1717.5 twips = 114.5 pixels, placed on 114.
     QTest::newRow("odd width") << QSize(571, 401) << QSize(800, 600) << QPoint(114, 100);
     QTest::newRow("odd, up to even") << QSize(573, 403) << QSize(800, 600) << QPoint(114, 98);
-    QTest::newRow("larger than the screen") << QSize(900, 700) << QSize(800, 600) << QPoint(-50, -50);
+    QTest::newRow("larger than the screen")
+        << QSize(900, 700) << QSize(800, 600) << QPoint(-50, -50);
 }
 
 void TestGeometry::centring()

@@ -41,15 +41,24 @@ void TestRichTextBox::lineEndsAreMadeCrLf_data()
 {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("text");
-    QTest::newRow("crlf") << "a\r\nb" << "a\r\nb";
-    QTest::newRow("lone lf") << "a\nb" << "a\r\nb";
-    QTest::newRow("lone cr") << "a\rb" << "a\r\nb";
-    QTest::newRow("cr before crlf") << "a\r\r\nb" << "a\r\n\r\nb";
-    QTest::newRow("lf cr") << "\n\r" << "\r\n\r\n";
-    QTest::newRow("mixed") << "1\n2\r3\r\n4" << "1\r\n2\r\n3\r\n4";
-    QTest::newRow("trailing") << "x\r\n" << "x\r\n";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("only breaks") << "\r\n\r\n" << "\r\n\r\n";
+    QTest::newRow("crlf") << "a\r\nb"
+                          << "a\r\nb";
+    QTest::newRow("lone lf") << "a\nb"
+                             << "a\r\nb";
+    QTest::newRow("lone cr") << "a\rb"
+                             << "a\r\nb";
+    QTest::newRow("cr before crlf") << "a\r\r\nb"
+                                    << "a\r\n\r\nb";
+    QTest::newRow("lf cr") << "\n\r"
+                           << "\r\n\r\n";
+    QTest::newRow("mixed") << "1\n2\r3\r\n4"
+                           << "1\r\n2\r\n3\r\n4";
+    QTest::newRow("trailing") << "x\r\n"
+                              << "x\r\n";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("only breaks") << "\r\n\r\n"
+                                 << "\r\n\r\n";
 }
 
 void TestRichTextBox::lineEndsAreMadeCrLf()
@@ -88,7 +97,8 @@ void TestRichTextBox::everySelectionReadsBackExactly()
         for (int length = 0; start + length <= Sample.size(); ++length) {
             box.setSelStart(start);
             box.setSelLength(length);
-            const QByteArray where = QStringLiteral("start %1 length %2").arg(start).arg(length).toLatin1();
+            const QByteArray where
+                = QStringLiteral("start %1 length %2").arg(start).arg(length).toLatin1();
             QVERIFY2(box.SelStart() == start, where);
             QVERIFY2(box.SelLength() == length, where);
             QVERIFY2(box.SelText() == Sample.mid(start, length), where);
@@ -119,8 +129,10 @@ void TestRichTextBox::replacingEverySelection()
             box.setSelLength(length);
             box.setSelText(QStringLiteral("X"));
             const QString head = crlf(Sample.left(start) + QLatin1Char('X'));
-            const QString expected = crlf(Sample.left(start) + QLatin1Char('X') + Sample.mid(start + length));
-            const QByteArray where = QStringLiteral("start %1 length %2").arg(start).arg(length).toLatin1();
+            const QString expected
+                = crlf(Sample.left(start) + QLatin1Char('X') + Sample.mid(start + length));
+            const QByteArray where
+                = QStringLiteral("start %1 length %2").arg(start).arg(length).toLatin1();
             QVERIFY2(box.Text() == expected, where);
             QVERIFY2(box.SelStart() == head.size(), where);
             QVERIFY2(box.SelLength() == 0, where);
@@ -136,13 +148,20 @@ void TestRichTextBox::replacingPutsLineEndsRight_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("caret");
     // "ab\r\ncd"
-    QTest::newRow("delete crlf") << 2 << 2 << "" << "abcd" << 2;
-    QTest::newRow("delete cr alone") << 2 << 1 << "" << "ab\r\ncd" << 2;
-    QTest::newRow("delete lf alone") << 3 << 1 << "" << "ab\r\ncd" << 4;
-    QTest::newRow("between cr and lf") << 3 << 0 << "X" << "ab\r\nX\r\ncd" << 5;
-    QTest::newRow("insert lone lf") << 1 << 0 << "\n" << "a\r\nb\r\ncd" << 3;
-    QTest::newRow("insert text with crlf") << 6 << 0 << "\r\nz" << "ab\r\ncd\r\nz" << 9;
-    QTest::newRow("replace all") << 0 << 6 << "q" << "q" << 1;
+    QTest::newRow("delete crlf") << 2 << 2 << ""
+                                 << "abcd" << 2;
+    QTest::newRow("delete cr alone") << 2 << 1 << ""
+                                     << "ab\r\ncd" << 2;
+    QTest::newRow("delete lf alone") << 3 << 1 << ""
+                                     << "ab\r\ncd" << 4;
+    QTest::newRow("between cr and lf") << 3 << 0 << "X"
+                                       << "ab\r\nX\r\ncd" << 5;
+    QTest::newRow("insert lone lf") << 1 << 0 << "\n"
+                                    << "a\r\nb\r\ncd" << 3;
+    QTest::newRow("insert text with crlf") << 6 << 0 << "\r\nz"
+                                           << "ab\r\ncd\r\nz" << 9;
+    QTest::newRow("replace all") << 0 << 6 << "q"
+                                 << "q" << 1;
 }
 
 void TestRichTextBox::replacingPutsLineEndsRight()
