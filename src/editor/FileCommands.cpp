@@ -1,7 +1,7 @@
 #include "FileCommands.h"
 
 #include "ActiveDocument.h"
-#include "DocumentFiles.h"
+#include "OpenSaveCommands.h"
 #include "RecentMenus.h"
 #include "SystemEdit.h"
 #include "WorkspaceCommands.h"

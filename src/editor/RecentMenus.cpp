@@ -1,6 +1,6 @@
 #include "RecentMenus.h"
 
-#include "DocumentFiles.h"
+#include "OpenSaveCommands.h"
 #include "RecentFiles.h"
 #include "frmMDI.h"
 #include "frmNotePad.h"

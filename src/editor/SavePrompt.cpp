@@ -1,6 +1,6 @@
 #include "SavePrompt.h"
 
-#include "DocumentFiles.h"
+#include "OpenSaveCommands.h"
 #include "frmMDI.h"
 #include "frmNotePad.h"
 #include "platform/Dialogs.h"

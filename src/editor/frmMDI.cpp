@@ -2,7 +2,7 @@
 
 #include "AppState.h"
 #include "DocumentCommands.h"
-#include "DocumentFiles.h"
+#include "OpenSaveCommands.h"
 #include "EditCommands.h"
 #include "FileCommands.h"
 #include "MenuItems.h"

@@ -1,5 +1,5 @@
 #include "editor/DocumentCommands.h"
-#include "editor/DocumentFiles.h"
+#include "editor/OpenSaveCommands.h"
 #include "editor/frmMDI.h"
 #include "editor/frmNotePad.h"
 #include "platform/RichTextBox.h"

@@ -1,4 +1,4 @@
-#include "DocumentFiles.h"
+#include "OpenSaveCommands.h"
 
 #include "ActiveDocument.h"
 #include "AppState.h"

@@ -1,7 +1,7 @@
 #include "editor/AppState.h"
 #include "editor/DocumentCommands.h"
 #include "editor/DocumentFile.h"
-#include "editor/DocumentFiles.h"
+#include "editor/OpenSaveCommands.h"
 #include "editor/RecentFiles.h"
 #include "editor/frmMDI.h"
 #include "editor/frmNotePad.h"
@@ -29,7 +29,7 @@ qint16 changedOf(const FrameFixture &f, const frmNotePad *doc)
 }
 } // namespace
 
-class tst_DocumentFiles : public QObject
+class tst_OpenSaveCommands : public QObject
 {
     Q_OBJECT
 
@@ -68,13 +68,13 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-void tst_DocumentFiles::init()
+void tst_OpenSaveCommands::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
 }
 
-void tst_DocumentFiles::captionRule_data()
+void tst_OpenSaveCommands::captionRule_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("noFile");
@@ -89,7 +89,7 @@ void tst_DocumentFiles::captionRule_data()
     QTest::newRow("a system file") << "C:\\CONFIG.SYS" << false;
 }
 
-void tst_DocumentFiles::captionRule()
+void tst_OpenSaveCommands::captionRule()
 {
     QFETCH(QString, caption);
     QFETCH(bool, noFile);
@@ -97,7 +97,7 @@ void tst_DocumentFiles::captionRule()
     QCOMPARE(hasNoFile(caption), noFile);
 }
 
-void tst_DocumentFiles::openSizeLimit_data()
+void tst_OpenSaveCommands::openSizeLimit_data()
 {
     QTest::addColumn<int>("size");
     QTest::addColumn<bool>("opens");
@@ -106,7 +106,7 @@ void tst_DocumentFiles::openSizeLimit_data()
     QTest::newRow("3000001 bytes") << 3000001 << false;
 }
 
-void tst_DocumentFiles::openSizeLimit()
+void tst_OpenSaveCommands::openSizeLimit()
 {
     QFETCH(int, size);
     QFETCH(bool, opens);
@@ -134,7 +134,7 @@ void tst_DocumentFiles::openSizeLimit()
     }
 }
 
-void tst_DocumentFiles::openBoxSetUp()
+void tst_OpenSaveCommands::openBoxSetUp()
 {
     FrameFixture f;
     f.frame()->CMDialog1.FileName = QStringLiteral("left over");
@@ -154,7 +154,7 @@ void tst_DocumentFiles::openBoxSetUp()
     }
 }
 
-void tst_DocumentFiles::cancelledOpenChangesNothing()
+void tst_OpenSaveCommands::cancelledOpenChangesNothing()
 {
     FrameFixture f;
     f.active()->close();
@@ -169,7 +169,7 @@ void tst_DocumentFiles::cancelledOpenChangesNothing()
     QVERIFY(!f.documentButtonsShown());
 }
 
-void tst_DocumentFiles::openLoadsTheFile()
+void tst_OpenSaveCommands::openLoadsTheFile()
 {
     FrameFixture f;
     const QString path = writeTestFile(file("Notes Äx.txt"), "first\r\nsecond\nthird\r\n");
@@ -188,7 +188,7 @@ void tst_DocumentFiles::openLoadsTheFile()
     QCOMPARE(App().AllDocsClosed, qint16(0));
 }
 
-void tst_DocumentFiles::openingAnOpenFileMakesASecondWindow()
+void tst_OpenSaveCommands::openingAnOpenFileMakesASecondWindow()
 {
     FrameFixture f;
     const QString path = writeTestFile(file("a.txt"), "a");
@@ -204,7 +204,7 @@ void tst_DocumentFiles::openingAnOpenFileMakesASecondWindow()
     QCOMPARE(RecentFileEntries(), QStringList { path });
 }
 
-void tst_DocumentFiles::openOfAMissingFile()
+void tst_OpenSaveCommands::openOfAMissingFile()
 {
     FrameFixture f;
     f.active()->close();
@@ -224,7 +224,7 @@ void tst_DocumentFiles::openOfAMissingFile()
     QVERIFY(!f.documentButtonsShown());
 }
 
-void tst_DocumentFiles::openAfterTheLastWindowClosed()
+void tst_OpenSaveCommands::openAfterTheLastWindowClosed()
 {
     FrameFixture f;
     QVERIFY(QTest::qWaitForWindowActive(f.frame()));
@@ -240,7 +240,7 @@ void tst_DocumentFiles::openAfterTheLastWindowClosed()
     QTRY_COMPARE(QApplication::focusWidget(), f.frame()->SSCommand2);
 }
 
-void tst_DocumentFiles::unreadableFileMakesNoWindow()
+void tst_OpenSaveCommands::unreadableFileMakesNoWindow()
 {
     // Opens for anyone, but reading it fails.
     const QString unreadable = QStringLiteral("/proc/self/mem");
@@ -260,7 +260,7 @@ void tst_DocumentFiles::unreadableFileMakesNoWindow()
     QVERIFY(!QApplication::overrideCursor());
 }
 
-void tst_DocumentFiles::loadAppliesNoSizeLimit()
+void tst_OpenSaveCommands::loadAppliesNoSizeLimit()
 {
     FrameFixture f;
     const QString path = writeTestFile(file("big.txt"), QByteArray(MaxOpenFileBytes + 1, 'x'));
@@ -273,7 +273,7 @@ void tst_DocumentFiles::loadAppliesNoSizeLimit()
     QVERIFY(f.dialogs.asked().isEmpty());
 }
 
-void tst_DocumentFiles::saveAddsCrLf_data()
+void tst_OpenSaveCommands::saveAddsCrLf_data()
 {
     QTest::addColumn<QByteArray>("content");
 
@@ -283,7 +283,7 @@ void tst_DocumentFiles::saveAddsCrLf_data()
     QTest::newRow("UTF-8") << QByteArray("gr\xc3\xb6\xc3\x9f\x65r\r\n");
 }
 
-void tst_DocumentFiles::saveAddsCrLf()
+void tst_OpenSaveCommands::saveAddsCrLf()
 {
     QFETCH(QByteArray, content);
     FrameFixture f;
@@ -299,7 +299,7 @@ void tst_DocumentFiles::saveAddsCrLf()
     QVERIFY(f.dialogs.asked().isEmpty());
 }
 
-void tst_DocumentFiles::saveWritesToTheRealPath()
+void tst_OpenSaveCommands::saveWritesToTheRealPath()
 {
     FrameFixture f;
     const QString path = writeTestFile(file("Mixed/Case.txt"), "old");
@@ -315,7 +315,7 @@ void tst_DocumentFiles::saveWritesToTheRealPath()
     QCOMPARE(changedOf(f, doc), qint16(0));
 }
 
-void tst_DocumentFiles::toolbarSaveWritesTheActiveDocument()
+void tst_OpenSaveCommands::toolbarSaveWritesTheActiveDocument()
 {
     FrameFixture f;
     const QString first = writeTestFile(file("first.txt"), "1");
@@ -337,7 +337,7 @@ void tst_DocumentFiles::toolbarSaveWritesTheActiveDocument()
     QCOMPARE(f.active()->Caption(), untitled.toUpper());
 }
 
-void tst_DocumentFiles::fileBoxProposals_data()
+void tst_OpenSaveCommands::fileBoxProposals_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<bool>("hasFile");
@@ -351,7 +351,7 @@ void tst_DocumentFiles::fileBoxProposals_data()
     QTest::newRow("prompt, with a file") << "prompt" << true << "-";
 }
 
-void tst_DocumentFiles::fileBoxProposals()
+void tst_OpenSaveCommands::fileBoxProposals()
 {
     QFETCH(QString, command);
     QFETCH(bool, hasFile);
@@ -396,7 +396,7 @@ void tst_DocumentFiles::fileBoxProposals()
     QVERIFY(RecentFileEntries().isEmpty());
 }
 
-void tst_DocumentFiles::saveAsRetitlesAndRecords()
+void tst_OpenSaveCommands::saveAsRetitlesAndRecords()
 {
     FrameFixture f;
     frmNotePad *doc = f.active();
@@ -420,7 +420,7 @@ void tst_DocumentFiles::saveAsRetitlesAndRecords()
     QCOMPARE(f.dialogs.askedOf(ScriptedDialogs::Kind::Save).size(), 1);
 }
 
-void tst_DocumentFiles::cancelledSaveAsRecordsNothing()
+void tst_OpenSaveCommands::cancelledSaveAsRecordsNothing()
 {
     FrameFixture f;
     f.active()->Text1->setText(QStringLiteral("text"));
@@ -434,7 +434,7 @@ void tst_DocumentFiles::cancelledSaveAsRecordsNothing()
     QVERIFY(f.dialogs.messages().isEmpty());
 }
 
-void tst_DocumentFiles::failedWriteKeepsOldFileWhole()
+void tst_OpenSaveCommands::failedWriteKeepsOldFileWhole()
 {
     FrameFixture f;
     const QByteArray old("old content\r\n");
@@ -459,7 +459,7 @@ void tst_DocumentFiles::failedWriteKeepsOldFileWhole()
     QCOMPARE(doc->Caption(), path.toUpper());
 }
 
-void tst_DocumentFiles::failedWriteIntoMissingFolder()
+void tst_OpenSaveCommands::failedWriteIntoMissingFolder()
 {
     FrameFixture f;
     frmNotePad *doc = f.active();
@@ -484,7 +484,7 @@ void tst_DocumentFiles::failedWriteIntoMissingFolder()
     QVERIFY(f.documents().isEmpty());
 }
 
-void tst_DocumentFiles::latin1DocumentIsWrittenBack()
+void tst_OpenSaveCommands::latin1DocumentIsWrittenBack()
 {
     FrameFixture f;
     const QByteArray latin1("caf\xe9\r\n");
@@ -503,7 +503,7 @@ void tst_DocumentFiles::latin1DocumentIsWrittenBack()
     QCOMPARE(testFileBytes(path), QByteArray("\xc3\xa9\r\n"));
 }
 
-void tst_DocumentFiles::restoresThePointer()
+void tst_OpenSaveCommands::restoresThePointer()
 {
     FrameFixture f;
     const QString path = writeTestFile(file("a.txt"), "a");
@@ -520,5 +520,5 @@ void tst_DocumentFiles::restoresThePointer()
     QVERIFY(!QApplication::overrideCursor());
 }
 
-QTEST_MAIN(tst_DocumentFiles)
-#include "tst_DocumentFiles.moc"
+QTEST_MAIN(tst_OpenSaveCommands)
+#include "tst_OpenSaveCommands.moc"
