@@ -1,6 +1,6 @@
 #include "benches.h"
 
-#include "editor/DocumentFiles.h"
+#include "editor/OpenSaveCommands.h"
 #include "editor/frmMDI.h"
 #include "editor/frmNotePad.h"
 #include "platform/RichTextBox.h"
