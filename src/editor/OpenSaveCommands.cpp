@@ -74,14 +74,22 @@ frmNotePad *LoadDocFile(const QString &path)
     if (n == 0) {
         return nullptr;
     }
+    frmNotePad *doc = showFileInNewWindow(n, ansiUpper(path), path, file);
+    frame->showDocumentButtons(true);
+    return doc;
+}
+
+frmNotePad *showFileInNewWindow(
+    int n, const QString &caption, const QString &path, const DocumentText &file)
+{
+    frmMDI *frame = frmMDI::instance();
     frmNotePad *doc = frame->createDocWindow(n);
-    doc->setCaption(ansiUpper(path));
+    doc->setCaption(caption);
     doc->FilePath = path;
     doc->FileEncoding = file.encoding;
     doc->Text1->setText(file.text);
     frame->tables().slot(n).Changed = 0;
     frame->showDocWindow(doc);
-    frame->showDocumentButtons(true);
     return doc;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DocumentFile.h"
+
 #include <QString>
 
 class frmNotePad;
@@ -21,6 +23,11 @@ void ChooseAndLoadDoc();
 // active document. A file that can't be opened or read gets "Can't open file: " and the path, and
 // no window: the result is then nullptr. No size limit, nothing recorded.
 frmNotePad *LoadDocFile(const QString &path);
+
+// A new document window in slot n holding a file just read: captioned `caption`, its real path
+// and encoding kept, unchanged, shown as the active document.
+frmNotePad *showFileInNewWindow(
+    int n, const QString &caption, const QString &path, const DocumentText &file);
 
 // The Save As box proposing a name; the chosen path, or "" when the user cancelled.
 QString AskSaveFileName(const QString &proposal);

@@ -6,6 +6,7 @@
 #include "frmNotePad.h"
 
 #include <QAction>
+#include <QMenu>
 
 namespace {
 void fillItems(const QList<QAction *> &items, RecentMenuOwner owner, const QStringList &entries)
@@ -26,6 +27,19 @@ void fillItems(const QList<QAction *> &items, RecentMenuOwner owner, const QStri
     }
 }
 } // namespace
+
+QList<QAction *> addRecentFileItems(QMenu *fileMenu)
+{
+    QList<QAction *> items;
+    for (int i = 0; i < RecentMenuItemCount; ++i) {
+        QAction *item = fileMenu->addAction(RecentMenuDesignCaption(i));
+        item->setObjectName(QStringLiteral("mnuRecentFile%1").arg(i));
+        item->setSeparator(i == 0);
+        item->setVisible(false);
+        items.append(item);
+    }
+    return items;
+}
 
 void NoteRecentFile(const QString &path)
 {

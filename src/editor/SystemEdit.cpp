@@ -2,12 +2,11 @@
 
 #include "DocumentCommands.h"
 #include "DocumentFile.h"
+#include "OpenSaveCommands.h"
 #include "SystemEditFiles.h"
 #include "frmMDI.h"
-#include "frmNotePad.h"
 #include "platform/Dialogs.h"
 #include "platform/Hourglass.h"
-#include "platform/RichTextBox.h"
 
 #include <optional>
 
@@ -34,13 +33,8 @@ void SystemEdit()
         if (n == 0) {
             break;
         }
-        frmNotePad *doc = frame->createDocWindow(n);
-        doc->setCaption(path);
-        doc->FilePath = path;
-        doc->FileEncoding = file.encoding;
-        doc->Text1->setText(file.text);
-        frame->tables().slot(n).Changed = 0;
-        frame->showDocWindow(doc);
+        // The fixed path is both the caption and the path Save writes to.
+        showFileInNewWindow(n, path, path, file);
         ++opened;
     }
     if (opened > 0) {

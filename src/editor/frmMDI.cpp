@@ -2,10 +2,10 @@
 
 #include "AppState.h"
 #include "DocumentCommands.h"
-#include "OpenSaveCommands.h"
 #include "EditCommands.h"
 #include "FileCommands.h"
 #include "MenuItems.h"
+#include "OpenSaveCommands.h"
 #include "RecentMenus.h"
 #include "Resources.h"
 #include "SearchState.h"
@@ -147,14 +147,7 @@ void frmMDI::buildMenus()
     mnuFile->addSeparator()->setObjectName(QStringLiteral("Nul8"));
     mnuFExit = addMenuItem(mnuFile, "mnuFExit", QStringLiteral("E&xit"));
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuSeparator"));
-    for (int i = 0; i <= 5; ++i) {
-        QAction *recent = mnuFile->addAction(
-            i == 0 ? QStringLiteral("-") : QStringLiteral("RecentFile%1").arg(i));
-        recent->setObjectName(QStringLiteral("mnuRecentFile%1").arg(i));
-        recent->setSeparator(i == 0);
-        recent->setVisible(false);
-        mnuRecentFile.append(recent);
-    }
+    mnuRecentFile = addRecentFileItems(mnuFile);
 
     mnuOptions = new QMenu(QStringLiteral("&Options"), this);
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));

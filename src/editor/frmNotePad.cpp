@@ -5,6 +5,7 @@
 #include "EditCommands.h"
 #include "FileCommands.h"
 #include "MenuItems.h"
+#include "RecentMenus.h"
 #include "SavePrompt.h"
 #include "ToolbarCommands.h"
 #include "frmMDI.h"
@@ -77,16 +78,7 @@ void frmNotePad::buildMenus()
     PrintSetup = addItem(mnuFile, "PrintSetup", QStringLiteral("Print Setup"));
     mnuFile->addSeparator()->setObjectName(QStringLiteral("Nul3"));
     mnuFExit = addItem(mnuFile, "mnuFExit", QStringLiteral("E&xit"));
-    QAction *recentSeparator = mnuFile->addSeparator();
-    recentSeparator->setObjectName(QStringLiteral("mnuRecentFile0"));
-    recentSeparator->setVisible(false);
-    mnuRecentFile.append(recentSeparator);
-    for (int i = 1; i <= 5; ++i) {
-        QAction *item = mnuFile->addAction(QStringLiteral("RecentFile%1").arg(i));
-        item->setObjectName(QStringLiteral("mnuRecentFile%1").arg(i));
-        item->setVisible(false);
-        mnuRecentFile.append(item);
-    }
+    mnuRecentFile = addRecentFileItems(mnuFile);
     connect(mnuFile, &QMenu::aboutToShow, this, &frmNotePad::buildWindowList);
 
     mnuEdit = new QMenu(QStringLiteral("&Edit"), this);
