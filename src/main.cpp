@@ -1,3 +1,4 @@
+#include "CommandWiring.h"
 #include "editor/CommandLine.h"
 #include "editor/frmMDI.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char *argv[])
     frmMDI frame;
     QObject::connect(
         &frame, &frmMDI::programEnded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    connectCommands(&frame);
     frame.Form_Load(commandLine);
     return app.exec();
 }

@@ -2,8 +2,6 @@
 
 #include "AppState.h"
 #include "DocumentCommands.h"
-#include "EditCommands.h"
-#include "FileCommands.h"
 #include "MenuItems.h"
 #include "OpenSaveCommands.h"
 #include "RecentMenus.h"
@@ -65,8 +63,6 @@ frmMDI::frmMDI()
 
     buildToolbar();
     buildMenus();
-    connectFileCommands(this);
-    connectEditCommands(this);
     showMenusOf(nullptr);
 
     connect(m_clientArea, &QMdiArea::subWindowActivated, this, &frmMDI::subWindowActivated);
@@ -216,7 +212,7 @@ void frmMDI::Form_Load(const QString &commandLine)
     }
 
     setWindowTitle(QStringLiteral("Tarnwick for Windows95 v1.06"));
-    loadSpellChecker();
+    emit spellCheckerLoading();
     RefreshRecentMenus();
     searchState().SearchDirection = SearchDown;
 }
@@ -239,8 +235,6 @@ void frmMDI::openCommandLineFile(const QString &commandLine)
     }
 }
 
-void frmMDI::loadSpellChecker() { }
-
 QList<frmNotePad *> frmMDI::openDocuments() const
 {
     QList<frmNotePad *> docs;
@@ -256,6 +250,7 @@ QList<frmNotePad *> frmMDI::openDocuments() const
 frmNotePad *frmMDI::createDocWindow(int n)
 {
     auto *doc = new frmNotePad(n);
+    emit documentCreated(doc);
     m_tables.setWindow(n, doc);
     m_clientArea->addSubWindow(doc);
     doc->show();

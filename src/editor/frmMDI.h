@@ -83,6 +83,10 @@ public:
     QAction *TarnwickHelp;
 
 signals:
+    // A document window was made; its commands are wired before it is shown.
+    void documentCreated(frmNotePad *doc);
+    // Start-up's step that loads the spell checker; the later steps run once it returns.
+    void spellCheckerLoading();
     // A document window's editor got the focus.
     void editorFocused();
     // The program ends now.
@@ -102,7 +106,6 @@ private:
     // Start-up steps served by the file, workspace and spell-checking code.
     void readWorkspaceFile();
     void openCommandLineFile(const QString &commandLine);
-    void loadSpellChecker();
 
     DocumentTables m_tables;
     QMdiArea *m_clientArea;

@@ -2,8 +2,6 @@
 
 #include "AppState.h"
 #include "DocumentCommands.h"
-#include "EditCommands.h"
-#include "FileCommands.h"
 #include "MenuItems.h"
 #include "RecentMenus.h"
 #include "SavePrompt.h"
@@ -143,8 +141,6 @@ void frmNotePad::buildMenus()
     connect(mnuWCascade, &QAction::triggered, frame, &frmMDI::cascadeDocuments);
     connect(mnuWTile, &QAction::triggered, frame, &frmMDI::tileDocuments);
     connect(mnuWArrange, &QAction::triggered, frame, &frmMDI::arrangeIcons);
-    connectFileCommands(this);
-    connectEditCommands(this);
 }
 
 void frmNotePad::buildWindowList()

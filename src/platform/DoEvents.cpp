@@ -1,14 +1,21 @@
 #include "DoEvents.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 namespace {
 bool programEnding = false;
+// Short enough that typing and clicks during a long job feel immediate.
+constexpr qint64 YieldIntervalMs = 5;
 }
 
 bool DoEvents()
 {
-    QCoreApplication::processEvents();
+    static QElapsedTimer sinceLast;
+    if (!sinceLast.isValid() || sinceLast.elapsed() >= YieldIntervalMs) {
+        QCoreApplication::processEvents();
+        sinceLast.start();
+    }
     return !ProgramEnding();
 }
 

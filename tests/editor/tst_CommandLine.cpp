@@ -1,3 +1,4 @@
+#include "CommandWiring.h"
 #include "editor/AppState.h"
 #include "editor/CommandLine.h"
 #include "editor/RecentFiles.h"
@@ -109,6 +110,7 @@ void tst_CommandLine::fileThatCantBeOpened()
     ScriptedDialogs dialogs;
     dialogs.answerMessage(MsgResult::OK);
     frmMDI frame;
+    connectCommands(&frame);
 
     frame.Form_Load(path);
 

@@ -1,3 +1,4 @@
+#include "CommandWiring.h"
 #include "editor/DocumentCommands.h"
 #include "editor/RecentFiles.h"
 #include "editor/RecentMenus.h"
@@ -177,6 +178,7 @@ void tst_RecentMenus::startUpFillsTheMenus()
     fillStore({ "/b.txt", "/a.txt" });
     ScriptedDialogs dialogs;
     frmMDI frame;
+    connectCommands(&frame);
 
     frame.Form_Load(QString());
 

@@ -1,5 +1,6 @@
 #include "FrameFixture.h"
 
+#include "CommandWiring.h"
 #include "editor/frmMDI.h"
 #include "editor/frmNotePad.h"
 
@@ -10,6 +11,7 @@
 FrameFixture::FrameFixture(const QString &commandLine)
     : m_frame(std::make_unique<frmMDI>())
 {
+    connectCommands(m_frame.get());
     m_frame->Form_Load(commandLine);
 }
 

@@ -1,0 +1,8 @@
+#include "PrintCommands.h"
+
+#include "editor/frmMDI.h"
+
+void connectPrintCommands(frmMDI *frame)
+{
+    Q_UNUSED(frame);
+}
