@@ -3,6 +3,7 @@
 #include "BannerCycle.h"
 #include "Resources.h"
 
+#include "platform/Controls.h"
 #include "platform/Geometry.h"
 
 #include <QCloseEvent>
@@ -25,10 +26,7 @@ void paintOnBlack(QWidget *widget, const QColor &text)
 
 QFont arial(double points, bool bold)
 {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
+    return designFont(QStringLiteral("Arial"), points, bold);
 }
 
 QLabel *addLabel(QWidget *parent, const char *name, const QString &text, const QRect &place,

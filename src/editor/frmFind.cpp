@@ -4,6 +4,7 @@
 #include "SearchState.h"
 #include "frmMDI.h"
 
+#include "platform/Controls.h"
 #include "platform/Geometry.h"
 
 #include <QCloseEvent>
@@ -16,13 +17,6 @@
 namespace {
 
 QPointer<frmFind> theDialog;
-
-template<typename Widget> Widget *place(Widget *widget, const char *name, const QRect &rect)
-{
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(rect);
-    return widget;
-}
 
 } // namespace
 
@@ -40,34 +34,29 @@ frmFind *frmFind::loaded()
 }
 
 frmFind::frmFind(QWidget *parent)
-    : QWidget(parent,
-        Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QWidget(parent, FixedToolWindowFlags)
 {
     setObjectName(QStringLiteral("frmFind"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("Find"));
-    setFixedSize(twipsToPixels(4950), twipsToPixels(2025));
-    // Linux has no "MS Sans Serif": the name stays and Qt shows its nearest font.
-    QFont design(QStringLiteral("MS Sans Serif"));
-    design.setPointSizeF(8.25);
-    design.setBold(true);
-    setFont(design);
+    setFixedClientSize(this, 4950, 2025);
+    setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
 
-    SSFrame1 = place(
-        new QGroupBox(QStringLiteral("Find Text"), this), "SSFrame1", twipsRect(120, 0, 3495, 975));
-    Text1 = place(new QLineEdit(SSFrame1), "Text1", twipsRect(240, 360, 3015, 285));
-    SSFrame2 = place(new QGroupBox(QStringLiteral("Direction"), this), "SSFrame2",
-        twipsRect(120, 1080, 3495, 855));
-    optDirection[0] = place(new QRadioButton(QStringLiteral("&Up"), SSFrame2), "optDirection0",
-        twipsRect(120, 360, 612, 252));
-    optDirection[1] = place(new QRadioButton(QStringLiteral("&Down"), SSFrame2), "optDirection1",
-        twipsRect(2040, 360, 852, 252));
+    SSFrame1
+        = placed(new QGroupBox(QStringLiteral("Find Text"), this), "SSFrame1", 120, 0, 3495, 975);
+    Text1 = placed(new QLineEdit(SSFrame1), "Text1", 240, 360, 3015, 285);
+    SSFrame2 = placed(
+        new QGroupBox(QStringLiteral("Direction"), this), "SSFrame2", 120, 1080, 3495, 855);
+    optDirection[0] = placed(
+        new QRadioButton(QStringLiteral("&Up"), SSFrame2), "optDirection0", 120, 360, 612, 252);
+    optDirection[1] = placed(
+        new QRadioButton(QStringLiteral("&Down"), SSFrame2), "optDirection1", 2040, 360, 852, 252);
     optDirection[1]->setChecked(true);
-    cmdFind = place(
-        new QPushButton(QStringLiteral("Find"), this), "cmdFind", twipsRect(3720, 240, 1095, 375));
-    SSCommand2 = place(new QPushButton(QStringLiteral("Cancel"), this), "SSCommand2",
-        twipsRect(3720, 1560, 1095, 375));
+    cmdFind
+        = placed(new QPushButton(QStringLiteral("Find"), this), "cmdFind", 3720, 240, 1095, 375);
+    SSCommand2 = placed(
+        new QPushButton(QStringLiteral("Cancel"), this), "SSCommand2", 3720, 1560, 1095, 375);
 
     connect(Text1, &QLineEdit::textChanged, this, &frmFind::Text1_Change);
     // Enter presses Find, which a disabled button ignores.

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <Qt>
+
+class QWidget;
+
+// The window flags of a fixed tool window: a caption and a close box, no minimise or maximise
+// button, no taskbar entry.
+constexpr Qt::WindowFlags FixedToolWindowFlags
+    = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+// A font as a form's design names it ("Arial", 8.25 pt, bold); the name is kept when Linux lacks
+// it, and fontconfig shows its nearest match.
+QFont designFont(const QString &name, double points, bool bold);
+
+// Names a control as the design does and places it by twips (left, top, width, height) in its
+// parent.
+void placeControl(QWidget *control, const char *name, int left, int top, int width, int height);
+
+template<typename Control>
+Control *placed(Control *control, const char *name, int left, int top, int width, int height)
+{
+    placeControl(control, name, left, top, width, height);
+    return control;
+}
+
+// Gives a window a fixed client size in twips.
+void setFixedClientSize(QWidget *window, int width, int height);
