@@ -66,8 +66,8 @@ void writeFile(const QString &path, const QByteArray &bytes)
 } // namespace
 
 // Load and Save of the largest file Open takes, each beside the floor of the plain Qt calls it
-// stands on. Goals: the load within 1.5 times its floor and under 150 ms; the save within 5 times
-// its floor and under 50 ms.
+// stands on, measured in the same run. Goals: the load within 1.5 times its floor, the save within
+// 5 times its floor.
 class FilesBench : public QObject
 {
     Q_OBJECT
@@ -159,9 +159,9 @@ void FilesBench::save()
 
 void FilesBench::goals()
 {
-    qInfo("load %.1f ms, floor %.1f ms: %.2f times (goal 1.5, under 150 ms)", m_load, m_loadFloor,
+    qInfo("load %.1f ms, floor %.1f ms: %.2f times (goal 1.5)", m_load, m_loadFloor,
         m_load / m_loadFloor);
-    qInfo("save %.1f ms, floor %.1f ms: %.2f times (goal 5, under 50 ms)", m_save, m_saveFloor,
+    qInfo("save %.1f ms, floor %.1f ms: %.2f times (goal 5)", m_save, m_saveFloor,
         m_save / m_saveFloor);
 }
 

@@ -7,6 +7,7 @@
 #include "SavePrompt.h"
 #include "ToolbarCommands.h"
 #include "frmMDI.h"
+#include "platform/FreedMemory.h"
 #include "platform/RichTextBox.h"
 
 #include <QActionGroup>
@@ -31,6 +32,8 @@ frmNotePad::frmNotePad(int slot, QWidget *parent)
     Text1->setFont(design);
     setWidget(Text1);
     Text1->installEventFilter(this);
+    // The text, its layout and its undo history go with the window.
+    connect(this, &QObject::destroyed, [] { returnFreedMemorySoon(); });
 
     buildMenus();
 
