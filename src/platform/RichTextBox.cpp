@@ -1,5 +1,7 @@
 #include "RichTextBox.h"
 
+#include "EdgeScrolling.h"
+
 #include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -33,6 +35,10 @@ RichTextBox::RichTextBox(QWidget *parent)
 {
     setFrameShape(QFrame::NoFrame);
     setLineWrapMode(QPlainTextEdit::NoWrap);
+    auto *document = new QTextDocument(this);
+    document->setDocumentLayout(new SteppedWidthLayout(document));
+    setDocument(document);
+    new EdgeScrolling(this);
     connect(this, &QPlainTextEdit::textChanged, this, &RichTextBox::Change);
 }
 
