@@ -1,0 +1,225 @@
+#include "benches.h"
+
+#include "editor/OpenSaveCommands.h"
+#include "editor/frmNotePad.h"
+#include "platform/RichTextBox.h"
+#include "support/FrameFixture.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int LineLength = 3000000;
+constexpr int Runs = 5;
+constexpr int TypedKeys = 200;
+
+QString longLine()
+{
+    const QString words = QStringLiteral("The quick brown fox jumps over the lazy dog, again. ");
+    QString line;
+    line.reserve(LineLength + words.size());
+    while (line.size() < LineLength) {
+        line += words;
+    }
+    line.truncate(LineLength);
+    return line;
+}
+
+// 37,500 lines of 78 characters and CR LF: 3,000,000 bytes.
+QString largeDocument()
+{
+    const QString line = QString(78, QLatin1Char('a')) + QStringLiteral("\r\n");
+    QString text;
+    text.reserve(3000000);
+    for (int i = 0; i < 37500; ++i) {
+        text += line;
+    }
+    return text;
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+double medianMs(const std::function<void()> &run, const std::function<void()> &after = {})
+{
+    std::vector<double> times;
+    for (int i = 0; i < Runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        run();
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        if (after) {
+            after();
+        }
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// Types TypedKeys characters at the end of the editor's text, each shown before the next.
+void typeAtEnd(QPlainTextEdit *edit)
+{
+    edit->moveCursor(QTextCursor::End);
+    settle();
+    for (int i = 0; i < TypedKeys; ++i) {
+        QTest::keyClick(edit, Qt::Key_X);
+        settle();
+    }
+}
+
+} // namespace
+
+// Work on big documents, each beside a floor measured in the same run. The open of a 3,000,000
+// character line and a key typed into it, beside one full layout of that line by QTextLayout (goal
+// for the open: within 1.5 layouts); TypedKeys keys typed at the end of a 3 MB document, past the
+// right edge, beside a bare QPlainTextEdit doing the same (goal: no slower).
+class EditingBench : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void oneLayoutOfTheLine();
+    void openTheLine();
+    void keyInTheLine();
+    void typingFloor();
+    void typingPastTheEdge();
+    void goals();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_linePath;
+    QString m_line;
+    std::unique_ptr<FrameFixture> m_fixture;
+    double m_layout = 0;
+    double m_open = 0;
+    double m_key = 0;
+    double m_typingFloor = 0;
+    double m_typing = 0;
+};
+
+void EditingBench::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_line = longLine();
+    m_linePath = m_dir.filePath(QStringLiteral("line.txt"));
+    QFile file(m_linePath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(m_line.toUtf8());
+    file.close();
+    m_fixture = std::make_unique<FrameFixture>();
+}
+
+void EditingBench::oneLayoutOfTheLine()
+{
+    const QFont font = m_fixture->active()->Text1->font();
+    m_layout = medianMs([&] {
+        QTextLayout layout(m_line, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+    });
+    QTest::setBenchmarkResult(m_layout, QTest::WalltimeMilliseconds);
+}
+
+void EditingBench::openTheLine()
+{
+    frmNotePad *doc = nullptr;
+    m_open = medianMs(
+        [&] {
+            doc = LoadDocFile(m_linePath);
+            doc->showMaximized();
+            doc->Text1->setFocus();
+            settle();
+        },
+        [&] {
+            QVERIFY(doc);
+            QCOMPARE(doc->Text1->TextLength(), LineLength);
+            doc->unloadWithoutPrompt();
+            settle();
+        });
+    QTest::setBenchmarkResult(m_open, QTest::WalltimeMilliseconds);
+}
+
+void EditingBench::keyInTheLine()
+{
+    frmNotePad *doc = LoadDocFile(m_linePath);
+    QVERIFY(doc);
+    doc->showMaximized();
+    doc->Text1->setFocus();
+    doc->Text1->setSelStart(LineLength / 2);
+    settle();
+    m_key = medianMs([&] {
+        QTest::keyClick(doc->Text1, Qt::Key_X);
+        settle();
+    });
+    QCOMPARE(doc->Text1->TextLength(), LineLength + Runs);
+    doc->unloadWithoutPrompt();
+    settle();
+    QTest::setBenchmarkResult(m_key, QTest::WalltimeMilliseconds);
+}
+
+void EditingBench::typingFloor()
+{
+    const QSize size = m_fixture->active()->Text1->size();
+    const QString text = RichTextBox::toQtText(largeDocument());
+    m_typingFloor = medianMs([&] {
+        QPlainTextEdit edit;
+        edit.setLineWrapMode(QPlainTextEdit::NoWrap);
+        edit.setFont(m_fixture->active()->Text1->font());
+        edit.resize(size);
+        edit.setPlainText(text);
+        edit.show();
+        typeAtEnd(&edit);
+    });
+    QTest::setBenchmarkResult(m_typingFloor, QTest::WalltimeMilliseconds);
+}
+
+void EditingBench::typingPastTheEdge()
+{
+    const QSize size = m_fixture->active()->Text1->size();
+    const QString text = largeDocument();
+    m_typing = medianMs([&] {
+        RichTextBox edit;
+        edit.setFont(m_fixture->active()->Text1->font());
+        edit.resize(size);
+        edit.setText(text);
+        edit.show();
+        typeAtEnd(&edit);
+    });
+    QTest::setBenchmarkResult(m_typing, QTest::WalltimeMilliseconds);
+}
+
+void EditingBench::goals()
+{
+    qInfo("open of the long line %.0f ms, one layout of it %.0f ms: %.2f layouts (goal 1.5)",
+        m_open, m_layout, m_open / m_layout);
+    qInfo("key in the long line %.0f ms: %.2f layouts", m_key, m_key / m_layout);
+    qInfo("%d keys past the right edge %.0f ms, bare QPlainTextEdit %.0f ms: %.2f times (goal 1)",
+        TypedKeys, m_typing, m_typingFloor, m_typing / m_typingFloor);
+}
+
+QObject *createEditingBench()
+{
+    return new EditingBench;
+}
+
+#include "bench_editing.moc"
