@@ -12,6 +12,11 @@ int main(int argc, char *argv[])
     for (QObject *(*create)() :
         { createSearchBench, createFilesBench, createMemoryBench, createEditingBench }) {
         const std::unique_ptr<QObject> bench(create());
+        // TARNWICK_BENCH=EditingBench runs that class alone.
+        const QByteArray only = qgetenv("TARNWICK_BENCH");
+        if (!only.isEmpty() && only != bench->metaObject()->className()) {
+            continue;
+        }
         if (QTest::qExec(bench.get(), argc, argv) != 0) {
             ++failed;
         }

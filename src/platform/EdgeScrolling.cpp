@@ -1,25 +1,10 @@
 #include "EdgeScrolling.h"
 
+#include "EditorLayout.h"
+
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-
-SteppedWidthLayout::SteppedWidthLayout(QTextDocument *document)
-    : QPlainTextDocumentLayout(document)
-{
-}
-
-int SteppedWidthLayout::steppedWidth(int needed, int step)
-{
-    return (qMax(needed, 0) + step - 1) / step * step + step;
-}
-
-QSizeF SteppedWidthLayout::documentSize() const
-{
-    QSizeF size = QPlainTextDocumentLayout::documentSize();
-    size.setWidth(steppedWidth(qCeil(size.width()), m_step));
-    return size;
-}
 
 EdgeScrolling::EdgeScrolling(QPlainTextEdit *editor)
     : QObject(editor)
@@ -39,8 +24,7 @@ bool EdgeScrolling::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     if (event->type() == QEvent::Resize || event->type() == QEvent::Show) {
-        if (auto *layout
-            = qobject_cast<SteppedWidthLayout *>(m_editor->document()->documentLayout())) {
+        if (auto *layout = qobject_cast<EditorLayout *>(m_editor->document()->documentLayout())) {
             layout->setWidthStep(step());
         }
     } else if (event->type() == QEvent::KeyPress) {

@@ -1,6 +1,8 @@
 #include "RichTextBox.h"
 
 #include "EdgeScrolling.h"
+#include "EditorLayout.h"
+#include "LongLines.h"
 
 #include <QMouseEvent>
 #include <QTextBlock>
@@ -36,9 +38,10 @@ RichTextBox::RichTextBox(QWidget *parent)
     setFrameShape(QFrame::NoFrame);
     setLineWrapMode(QPlainTextEdit::NoWrap);
     auto *document = new QTextDocument(this);
-    document->setDocumentLayout(new SteppedWidthLayout(document));
+    document->setDocumentLayout(new EditorLayout(document));
     setDocument(document);
     new EdgeScrolling(this);
+    new SteadyCaret(this);
     connect(this, &QPlainTextEdit::textChanged, this, &RichTextBox::Change);
 }
 
@@ -283,6 +286,20 @@ void RichTextBox::contextMenuEvent(QContextMenuEvent *event)
 {
     // The document window pops up its own menu on the right-button press.
     event->accept();
+}
+
+void RichTextBox::resizeEvent(QResizeEvent *event)
+{
+    // A new width would lay every line out again, long ones too, though unwrapped lines stay as
+    // they are; with a long line only the scroll bars are fitted to the new size.
+    if (event->oldSize().width() != event->size().width() && hasLongLine(document())) {
+        QAbstractScrollArea::resizeEvent(event);
+        if (auto *layout = qobject_cast<EditorLayout *>(document()->documentLayout())) {
+            layout->announceSize();
+        }
+        return;
+    }
+    QPlainTextEdit::resizeEvent(event);
 }
 
 void RichTextBox::focusInEvent(QFocusEvent *event)

@@ -1,4 +1,5 @@
 #include "platform/EdgeScrolling.h"
+#include "platform/EditorLayout.h"
 #include "platform/RichTextBox.h"
 
 #include <QScrollBar>
@@ -75,7 +76,7 @@ void TestEdgeScrolling::grownWidth()
     QFETCH(int, exact);
     QFETCH(int, step);
     QFETCH(int, rounded);
-    QCOMPARE(SteppedWidthLayout::steppedWidth(exact, step), rounded);
+    QCOMPARE(EditorLayout::steppedWidth(exact, step), rounded);
 }
 
 void TestEdgeScrolling::typingPastTheEdgeStepsAThird_data()

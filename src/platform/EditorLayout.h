@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QPlainTextDocumentLayout>
+
+// The editor's plain text layout, with two changes for big documents.
+// - The document's width is counted in steps: the scroll bars' range then stays put while a line
+//   grows within a step. A changed range repaints the whole editor with both scroll bars, which
+//   cost more than the typed key itself.
+// - A line longer than LongLineLength characters keeps its glyphs between layouts, so painting it
+//   or finding the caret in it does not shape the whole line again (see LongLines.h).
+class EditorLayout : public QPlainTextDocumentLayout
+{
+    Q_OBJECT
+
+public:
+    explicit EditorLayout(QTextDocument *document);
+
+    void setWidthStep(int step) { m_step = qMax(1, step); }
+    int widthStep() const { return m_step; }
+    QSizeF documentSize() const override;
+    // Tells the editor to fit its scroll bars to the document again.
+    void announceSize();
+
+    // The width counted for text `needed` pixels wide: rounded up to whole steps, with one step to
+    // spare so a step to the right always fits.
+    static int steppedWidth(int needed, int step);
+
+protected:
+    void documentChanged(int from, int charsRemoved, int charsAdded) override;
+
+private:
+    int m_step = 1;
+};
