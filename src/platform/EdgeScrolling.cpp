@@ -11,6 +11,7 @@ EdgeScrolling::EdgeScrolling(QPlainTextEdit *editor)
     , m_editor(editor)
 {
     editor->installEventFilter(this);
+    editor->viewport()->installEventFilter(this);
 }
 
 int EdgeScrolling::step() const
@@ -20,14 +21,11 @@ int EdgeScrolling::step() const
 
 bool EdgeScrolling::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_editor) {
-        return false;
-    }
-    if (event->type() == QEvent::Resize || event->type() == QEvent::Show) {
+    if (watched == m_editor->viewport() && event->type() == QEvent::Resize) {
         if (auto *layout = qobject_cast<EditorLayout *>(m_editor->document()->documentLayout())) {
             layout->setWidthStep(step());
         }
-    } else if (event->type() == QEvent::KeyPress) {
+    } else if (watched == m_editor && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const bool typesText = !key->text().isEmpty() && key->text().at(0).isPrint()
             && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
