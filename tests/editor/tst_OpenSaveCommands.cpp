@@ -60,7 +60,7 @@ private slots:
     void cancelledSaveAsRecordsNothing();
     void failedWriteKeepsOldFileWhole();
     void failedWriteIntoMissingFolder();
-    void latin1DocumentIsWrittenBack();
+    void windows1252DocumentIsWrittenBack();
     void restoresThePointer();
 
 private:
@@ -484,19 +484,19 @@ void tst_OpenSaveCommands::failedWriteIntoMissingFolder()
     QVERIFY(f.documents().isEmpty());
 }
 
-void tst_OpenSaveCommands::latin1DocumentIsWrittenBack()
+void tst_OpenSaveCommands::windows1252DocumentIsWrittenBack()
 {
     FrameFixture f;
-    const QByteArray latin1("caf\xe9\r\n");
-    const QString path = writeTestFile(file("latin1.txt"), latin1);
+    const QByteArray cp1252("caf\xe9 \x93\x80\x94\r\n");
+    const QString path = writeTestFile(file("cp1252.txt"), cp1252);
     frmNotePad *doc = LoadDocFile(path);
-    QCOMPARE(doc->Text1->Text(), QStringLiteral("caf\u00e9\r\n"));
+    QCOMPARE(doc->Text1->Text(), QStringLiteral("caf\u00e9 \u201c\u20ac\u201d\r\n"));
 
     FrameFixture::choose(doc, "mnuFSave");
-    QCOMPARE(testFileBytes(path), latin1 + "\r\n");
+    QCOMPARE(testFileBytes(path), cp1252 + "\r\n");
 
-    // A character beyond Latin-1 makes it UTF-8 from then on.
-    doc->Text1->setText(QStringLiteral("\u20ac"));
+    // A character beyond the code page makes it UTF-8 from then on.
+    doc->Text1->setText(QStringLiteral("\u0100"));
     FrameFixture::choose(doc, "mnuFSave");
     doc->Text1->setText(QStringLiteral("\u00e9"));
     FrameFixture::choose(doc, "mnuFSave");
