@@ -48,6 +48,11 @@ void insertWithReservedChars(QTextCursor &cursor, const QString &qtText)
     cursor.endEditBlock();
 }
 
+bool followsStandIn(const QTextCursor &cursor)
+{
+    return !cursor.hasSelection() && cursor.charFormat().hasProperty(CarriedCharacter);
+}
+
 void markReservedChars(QTextDocument *document, int from, const QList<ReservedChar> &hidden)
 {
     QTextCursor cursor(document);

@@ -25,6 +25,10 @@ QList<ReservedChar> hideReservedChars(QString &text);
 // characters carried by stand-ins. Nothing of the format around the cursor is taken over.
 void insertWithReservedChars(QTextCursor &cursor, const QString &qtText);
 
+// True when the character before the cursor is a stand-in: text typed there must not take over
+// its format, or a typed stand-in character would read back as the carried one.
+bool followsStandIn(const QTextCursor &cursor);
+
 // Marks the stand-ins of `hidden` in a document that holds that text from Qt position `from`.
 void markReservedChars(QTextDocument *document, int from, const QList<ReservedChar> &hidden);
 

@@ -36,6 +36,11 @@ RichTextBox::RichTextBox(QWidget *parent)
     setFrameShape(QFrame::NoFrame);
     setLineWrapMode(QPlainTextEdit::NoWrap);
     connect(this, &QPlainTextEdit::textChanged, this, &RichTextBox::Change);
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+        if (followsStandIn(textCursor())) {
+            setCurrentCharFormat(QTextCharFormat());
+        }
+    });
 }
 
 QString RichTextBox::toQtText(const QString &text)

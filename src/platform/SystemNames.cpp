@@ -59,9 +59,9 @@ int sequenceLength(const QByteArray &bytes, qsizetype at)
 QString fromSystemName(const QByteArray &bytes)
 {
     QStringDecoder check(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    check.decode(bytes);
+    const QString decoded = check.decode(bytes);
     if (!check.hasError()) {
-        return QFile::decodeName(bytes);
+        return decoded;
     }
     QString name;
     for (qsizetype at = 0; at < bytes.size();) {
