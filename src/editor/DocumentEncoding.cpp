@@ -48,6 +48,37 @@ QByteArray toUtf16(const QString &text, bool littleEndian)
     }
     return bytes;
 }
+
+// Windows-1252 with its five unassigned bytes (0x81, 0x8D, 0x8F, 0x90, 0x9D) as the C1 controls of
+// the same value, so that every byte maps both ways.
+QString fromWindows1252(const QByteArray &bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *to = text.data();
+    for (const char byte : bytes) {
+        const uchar b = uchar(byte);
+        *to++ = QChar(b >= 0x80 && b < 0xA0 ? HighControls[b - 0x80] : char16_t(b));
+    }
+    return text;
+}
+
+bool fitsWindows1252(const QString &text)
+{
+    return std::all_of(
+        text.cbegin(), text.cend(), [](QChar c) { return windows1252Byte(c.unicode()) >= 0; });
+}
+
+// Only for a text that fits.
+QByteArray toWindows1252(const QString &text)
+{
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char *to = bytes.data();
+    for (const QChar c : text) {
+        const int byte = windows1252Byte(c.unicode());
+        *to++ = char(byte);
+    }
+    return bytes;
+}
 } // namespace
 
 DecodedText decodeDocument(const QByteArray &bytes)
@@ -91,32 +122,4 @@ QByteArray encodeDocument(const QString &text, DocumentEncoding documentEncoding
         break;
     }
     return text.toUtf8();
-}
-
-QString fromWindows1252(const QByteArray &bytes)
-{
-    QString text(bytes.size(), Qt::Uninitialized);
-    QChar *to = text.data();
-    for (const char byte : bytes) {
-        const uchar b = uchar(byte);
-        *to++ = QChar(b >= 0x80 && b < 0xA0 ? HighControls[b - 0x80] : char16_t(b));
-    }
-    return text;
-}
-
-bool fitsWindows1252(const QString &text)
-{
-    return std::all_of(
-        text.cbegin(), text.cend(), [](QChar c) { return windows1252Byte(c.unicode()) >= 0; });
-}
-
-QByteArray toWindows1252(const QString &text)
-{
-    QByteArray bytes(text.size(), Qt::Uninitialized);
-    char *to = bytes.data();
-    for (const QChar c : text) {
-        const int byte = windows1252Byte(c.unicode());
-        *to++ = char(byte < 0 ? '?' : byte);
-    }
-    return bytes;
 }

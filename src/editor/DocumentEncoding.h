@@ -23,10 +23,3 @@ DocumentEncoding encodingForWrite(const QString &text, DocumentEncoding document
 
 // The text in the encoding encodingForWrite gives, a UTF-16 mark first.
 QByteArray encodeDocument(const QString &text, DocumentEncoding documentEncoding);
-
-// Windows-1252 with its five unassigned bytes (0x81, 0x8D, 0x8F, 0x90, 0x9D) as the C1 controls of
-// the same value, so that every byte maps both ways.
-QString fromWindows1252(const QByteArray &bytes);
-bool fitsWindows1252(const QString &text);
-// Characters that don't fit become '?'.
-QByteArray toWindows1252(const QString &text);

@@ -101,9 +101,9 @@ QString writeRecords(const QString &path, int firstRecord, const QStringList &te
     }
     const off_t offset = off_t(firstRecord - 1) * WorkspaceRecordBytes;
     // A short file is filled up with zero bytes rather than left to the system's hole.
-    const bool short_ = S_ISREG(info.st_mode) && info.st_size < offset;
-    const QByteArray gap = short_ ? QByteArray(offset - info.st_size, '\0') : QByteArray();
-    const off_t start = short_ ? info.st_size : offset;
+    const bool isShort = S_ISREG(info.st_mode) && info.st_size < offset;
+    const QByteArray gap = isShort ? QByteArray(offset - info.st_size, '\0') : QByteArray();
+    const off_t start = isShort ? info.st_size : offset;
     if (const int error = writeAllAt(file.get(), gap + records, start)) {
         return qt_error_string(error);
     }
