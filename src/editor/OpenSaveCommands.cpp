@@ -19,11 +19,6 @@ constexpr int OpenFilterAll = 1;
 constexpr int SaveFilterText = 2;
 } // namespace
 
-bool hasNoFile(const QString &caption)
-{
-    return caption.startsWith(QLatin1String("Untitled"));
-}
-
 QString documentPath(const frmNotePad *doc)
 {
     return doc->FilePath.isEmpty() ? doc->Caption() : doc->FilePath;
