@@ -1,6 +1,6 @@
 #include "ColourPalette.h"
 
-#include "DialogFonts.h"
+#include "DialogLook.h"
 
 #include "platform/Controls.h"
 

@@ -1,7 +1,7 @@
 #include "Fnt.h"
 
 #include "ColourPalette.h"
-#include "DialogFonts.h"
+#include "DialogLook.h"
 #include "HtmlElements.h"
 
 #include "editor/ActiveDocument.h"
@@ -43,6 +43,8 @@ Fnt::Fnt(QWidget *parent)
     FBold = placed(new QCheckBox(QStringLiteral("Bold"), SSFrame4), "FBold", 240, 240, 735, 255);
     FItalic
         = placed(new QCheckBox(QStringLiteral("Italic"), SSFrame4), "FItalic", 960, 240, 615, 255);
+    widenToCaption(FBold);
+    widenToCaption(FItalic);
 
     SSFrame3 = new ColourPalette(FontColour, this);
     Text3 = SSFrame3->colourBox();

@@ -1,6 +1,6 @@
 #include "IMG.h"
 
-#include "DialogFonts.h"
+#include "DialogLook.h"
 #include "HtmlElements.h"
 
 #include "editor/ActiveDocument.h"
@@ -31,6 +31,9 @@ IMG::IMG(QWidget *parent)
         new QRadioButton(QStringLiteral("Center"), SSFrame2), "SSOption3", 1200, 840, 975, 375);
     SSOption4 = placed(
         new QRadioButton(QStringLiteral("Right"), SSFrame2), "SSOption4", 2280, 840, 735, 375);
+    for (QRadioButton *option : { SSOption1, SSOption2, SSOption3, SSOption4 }) {
+        widenToCaption(option);
+    }
     SSOption1->setChecked(true);
 
     SSCommand1 = placed(

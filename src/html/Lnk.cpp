@@ -1,6 +1,6 @@
 #include "Lnk.h"
 
-#include "DialogFonts.h"
+#include "DialogLook.h"
 #include "HtmlElements.h"
 
 #include "editor/ActiveDocument.h"

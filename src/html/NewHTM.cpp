@@ -1,7 +1,7 @@
 #include "NewHTM.h"
 
 #include "ColourPalette.h"
-#include "DialogFonts.h"
+#include "DialogLook.h"
 #include "HtmlElements.h"
 
 #include "editor/DocumentCommands.h"

@@ -202,7 +202,15 @@ void TestTagDialogs::layout()
     QCOMPARE(found.size(), 1);
     QWidget *widget = found.constFirst();
     QCOMPARE(widget->parentWidget()->objectName(), inside);
-    QCOMPARE(widget->geometry(), twipsRect(place.x(), place.y(), place.width(), place.height()));
+    const QRect design = twipsRect(place.x(), place.y(), place.width(), place.height());
+    if (qobject_cast<QCheckBox *>(widget) || qobject_cast<QRadioButton *>(widget)) {
+        // Widened only where this style's indicator leaves too little room for the caption.
+        QCOMPARE(widget->pos(), design.topLeft());
+        QCOMPARE(widget->height(), design.height());
+        QCOMPARE(widget->width(), qMax(design.width(), widget->sizeHint().width()));
+    } else {
+        QCOMPARE(widget->geometry(), design);
+    }
     QString shown;
     if (auto *frame = qobject_cast<QGroupBox *>(widget)) {
         shown = frame->title();
