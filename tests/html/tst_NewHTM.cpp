@@ -9,6 +9,7 @@
 
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
@@ -45,6 +46,7 @@ private slots:
 
     void createWithTextsAtLoad();
     void createWithEditedTexts();
+    void windowShownAndCaptionedBeforeItsText();
     void createWithoutDocumentsShowsButtons();
     void createWithToolbarHiddenLeavesFocus();
     void newDocumentAsksToBeSaved();
@@ -201,6 +203,26 @@ void TestNewHTM::createWithEditedTexts()
                        "Your text goes here\r\nYour text goes here\r\n\r\n</PRE>\r\n</HTML>"));
 }
 
+void TestNewHTM::windowShownAndCaptionedBeforeItsText()
+{
+    FrameFixture f;
+    NewHTM *dialog = openFromFrame(f);
+    QVERIFY(dialog);
+    QList<bool> shownAtChange;
+    QStringList captionAtChange;
+    QObject::connect(f.frame(), &frmMDI::documentCreated, f.frame(), [&](frmNotePad *doc) {
+        QObject::connect(doc->Text1, &RichTextBox::Change, doc, [&, doc] {
+            shownAtChange.append(doc->isVisible());
+            captionAtChange.append(doc->Caption());
+        });
+    });
+
+    dialog->SSCommand2->click();
+
+    QCOMPARE(shownAtChange, QList<bool>({ true }));
+    QCOMPARE(captionAtChange, QStringList({ "Untitled.HTML" }));
+}
+
 void TestNewHTM::createWithoutDocumentsShowsButtons()
 {
     FrameFixture f;
@@ -271,6 +293,8 @@ void TestNewHTM::createTwiceThenReuseSlot()
     openFromFrame(f)->SSCommand2->click();
     QCOMPARE(f.active()->slot(), 2);
     QCOMPARE(f.frame()->tables().slotCount(), 3);
+    // A window in a reused slot starts afresh: its pop-up filled once.
+    QCOMPARE(f.active()->mnuHTML->actions().size(), 10);
     QCOMPARE(changedOf(f, f.active()), qint16(-1));
     QCOMPARE(f.active()->Text1->Text(), PageAtLoad);
 }
