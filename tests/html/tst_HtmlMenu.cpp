@@ -1,3 +1,4 @@
+#include "HtmlTestHelpers.h"
 #include "editor/Captions.h"
 #include "editor/DocumentCommands.h"
 #include "editor/frmMDI.h"
@@ -16,18 +17,6 @@
 #include <QtTest>
 
 namespace {
-
-qint16 changedOf(const FrameFixture &f, const frmNotePad *doc)
-{
-    return f.frame()->tables().slot(doc->slot()).Changed;
-}
-
-// The window's text as a freshly opened file: put in by the program, then unchanged.
-void startUnchanged(FrameFixture &f, frmNotePad *doc, const QString &text)
-{
-    doc->Text1->setText(text);
-    f.frame()->tables().slot(doc->slot()).Changed = 0;
-}
 
 QStringList itemsOf(const QMenu *menu)
 {

@@ -1,3 +1,4 @@
+#include "HtmlTestHelpers.h"
 #include "editor/DocumentCommands.h"
 #include "editor/frmMDI.h"
 #include "editor/frmNotePad.h"
@@ -15,11 +16,6 @@
 #include <QtTest>
 
 namespace {
-
-qint16 changedOf(const FrameFixture &f, const frmNotePad *doc)
-{
-    return f.frame()->tables().slot(doc->slot()).Changed;
-}
 
 NewHTM *openFromFrame(FrameFixture &f)
 {
