@@ -22,11 +22,6 @@ DocumentText readWithHourglass(const QString &path, qint64 maxBytes);
 frmNotePad *showReadFile(const QString &path, const DocumentText &file);
 } // namespace
 
-bool hasNoFile(const QString &caption)
-{
-    return caption.startsWith(QLatin1String("Untitled"));
-}
-
 QString documentPath(const frmNotePad *doc)
 {
     return doc->FilePath.isEmpty() ? doc->Caption() : doc->FilePath;
