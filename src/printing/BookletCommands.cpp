@@ -1,0 +1,91 @@
+#include "BookletCommands.h"
+
+#include "BookPrint.h"
+#include "BookletJob.h"
+#include "PortChannels.h"
+#include "PrintState.h"
+
+#include "editor/OpenSaveCommands.h"
+#include "editor/frmNotePad.h"
+
+#include <QLabel>
+#include <QPointer>
+
+namespace {
+
+// The job's view of the dialog it was started from: once that is gone, its status is not seen
+// and the headers take a fresh dialog's settings.
+class DialogHost : public BookletHost
+{
+public:
+    DialogHost(BookPrint *dialog, const QString &bookletPath)
+        : m_dialog(dialog)
+        , m_bookletPath(bookletPath)
+    {
+    }
+
+    void showStatus(const QString &text) override
+    {
+        if (m_dialog) {
+            m_dialog->Label1->setText(text);
+        }
+    }
+
+    HeaderSettings headerSettings() override
+    {
+        return m_dialog ? m_dialog->headerSettings() : BookPrint::initialSettings(m_bookletPath);
+    }
+
+    void jobEnded() override
+    {
+        if (BookPrint *loaded = printState().dialog) {
+            loaded->close();
+        }
+    }
+
+private:
+    QPointer<BookPrint> m_dialog;
+    QString m_bookletPath;
+};
+
+std::unique_ptr<PrinterChannel> openLpt1()
+{
+    return openPrinterPort(lpt1Destination());
+}
+
+} // namespace
+
+void PrintBooklet(frmNotePad *doc, QWidget *frame)
+{
+    if (!doc) {
+        return;
+    }
+    const QString path = hasNoFile(doc->Caption()) ? AskSaveFileName(QString()) : documentPath(doc);
+    if (!path.isEmpty()) {
+        WriteActiveDoc(path, doc);
+    }
+    PrintState &state = printState();
+    state.BookletPath = path;
+    if (!state.dialog) {
+        state.dialog = new BookPrint(state.BookletPath, frame);
+        // Queued, so the job runs from the event loop and the dialog may unload while it runs.
+        QObject::connect(state.dialog, &BookPrint::printClicked, state.dialog,
+            [] { runBookletJob(); }, Qt::QueuedConnection);
+    }
+    state.dialog->show();
+    state.dialog->raise();
+    state.dialog->activateWindow();
+}
+
+void runBookletJob()
+{
+    PrintState &state = printState();
+    if (state.jobRunning) {
+        return;
+    }
+    state.jobRunning = true;
+    DialogHost host(state.dialog, state.BookletPath);
+    BookletJob job(state.BookletPath, host, state.openChannel ? state.openChannel : openLpt1);
+    job.run();
+    state.jobRunning = false;
+}
