@@ -61,7 +61,7 @@ void ScriptedDialogs::answerPrinter(std::function<void(QPrinter &)> pick)
 void ScriptedDialogs::cancelPrinter()
 {
     m_script.append(Answer { Kind::Printer, true, MsgResult::Cancel, {}, {} });
-    m_printerPicks.append({});
+    m_printerPicks.append(std::function<void(QPrinter &)>());
 }
 
 QList<ScriptedDialogs::Question> ScriptedDialogs::askedOf(Kind kind) const
