@@ -4,6 +4,7 @@
 #include "platform/Geometry.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,8 +34,8 @@ BookPrint::BookPrint(const QString &bookletPath, QWidget *parent)
         new QCheckBox(QStringLiteral("Print Date"), SSFrame1), "SSCheck1", 240, 840, 1335, 255);
     SSCheck2 = placed(new QCheckBox(QStringLiteral("Print Page Number"), SSFrame1), "SSCheck2",
         1560, 840, 1935, 255);
-    Label1 = placed(new QLabel(QStringLiteral("This only works on Laser Printers"), this),
-        "Label1", 120, 1440, 3255, 255);
+    Label1 = placed(new QLabel(QStringLiteral("This only works on Laser Printers"), this), "Label1",
+        120, 1440, 3255, 255);
     Label1->setAlignment(Qt::AlignCenter);
     SSCommand2 = placed(
         new QPushButton(QStringLiteral("Cancel"), this), "SSCommand2", 3480, 1440, 1455, 375);
@@ -58,6 +59,12 @@ void BookPrint::Form_Load(const QString &bookletPath)
     Text1->setText(bookletPath);
     SSCheck1->setChecked(InitialBoxes);
     SSCheck2->setChecked(InitialBoxes);
+}
+
+void BookPrint::closeEvent(QCloseEvent *event)
+{
+    m_unloaded = true;
+    event->accept();
 }
 
 HeaderSettings BookPrint::headerSettings() const

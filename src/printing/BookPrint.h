@@ -24,6 +24,8 @@ public:
     HeaderSettings headerSettings() const;
     // The header settings a freshly loaded dialog has.
     static HeaderSettings initialSettings(const QString &bookletPath);
+    // True once Cancel, the close box or a job's end unloaded it (it is deleted a moment later).
+    bool unloaded() const { return m_unloaded; }
 
     QGroupBox *SSFrame1;
     QLineEdit *Text1;
@@ -36,6 +38,11 @@ public:
 signals:
     void printClicked();
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void Form_Load(const QString &bookletPath);
+
+    bool m_unloaded = false;
 };

@@ -26,24 +26,27 @@ public:
 
     void showStatus(const QString &text) override
     {
-        if (m_dialog) {
+        if (shown()) {
             m_dialog->Label1->setText(text);
         }
     }
 
     HeaderSettings headerSettings() override
     {
-        return m_dialog ? m_dialog->headerSettings() : BookPrint::initialSettings(m_bookletPath);
+        return shown() ? m_dialog->headerSettings() : BookPrint::initialSettings(m_bookletPath);
     }
 
     void jobEnded() override
     {
-        if (BookPrint *loaded = printState().dialog) {
+        BookPrint *loaded = printState().dialog;
+        if (loaded && !loaded->unloaded()) {
             loaded->close();
         }
     }
 
 private:
+    bool shown() const { return m_dialog && !m_dialog->unloaded(); }
+
     QPointer<BookPrint> m_dialog;
     QString m_bookletPath;
 };
@@ -66,11 +69,12 @@ void PrintBooklet(frmNotePad *doc, QWidget *frame)
     }
     PrintState &state = printState();
     state.BookletPath = path;
-    if (!state.dialog) {
+    if (!state.dialog || state.dialog->unloaded()) {
         state.dialog = new BookPrint(state.BookletPath, frame);
         // Queued, so the job runs from the event loop and the dialog may unload while it runs.
-        QObject::connect(state.dialog, &BookPrint::printClicked, state.dialog,
-            [] { runBookletJob(); }, Qt::QueuedConnection);
+        QObject::connect(
+            state.dialog, &BookPrint::printClicked, state.dialog, [] { runBookletJob(); },
+            Qt::QueuedConnection);
     }
     state.dialog->show();
     state.dialog->raise();

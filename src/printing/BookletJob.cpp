@@ -98,7 +98,8 @@ void BookletJob::runSteps()
     }
     m_host.showStatus(QStringLiteral("First Pass has been Completed."));
     step([this] { m_channel->endPass(); });
-    MsgBox(QStringLiteral("First Pass has been Completed.\r\nInsert paper back in tray and Click OK"),
+    MsgBox(
+        QStringLiteral("First Pass has been Completed.\r\nInsert paper back in tray and Click OK"),
         MsgButtons::OK, MsgIcon::None, QStringLiteral("Waiting"));
     if (ProgramEnding()) {
         throw JobStopped {};
@@ -135,7 +136,8 @@ void BookletJob::printPass()
     }
 }
 
-void BookletJob::printHalf(qint16 page, const QByteArray &macro, qint16 column, bool yieldBeforeHeader)
+void BookletJob::printHalf(
+    qint16 page, const QByteArray &macro, qint16 column, bool yieldBeforeHeader)
 {
     if (!m_table.exists(page)) {
         return;

@@ -21,14 +21,15 @@ CupsChannel::~CupsChannel()
 
 void CupsChannel::startJob()
 {
-    const int job = cupsCreateJob(
-        CUPS_HTTP_DEFAULT, m_queue.constData(), "Tarnwick booklet", 0, nullptr);
+    const int job
+        = cupsCreateJob(CUPS_HTTP_DEFAULT, m_queue.constData(), "Tarnwick booklet", 0, nullptr);
     if (job <= 0) {
         throw PrintFailure { cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND
                 ? PrintError::DeviceUnavailable
                 : PrintError::PrinterError };
     }
-    if (cupsStartDocument(CUPS_HTTP_DEFAULT, m_queue.constData(), job, "booklet", CUPS_FORMAT_RAW, 1)
+    if (cupsStartDocument(
+            CUPS_HTTP_DEFAULT, m_queue.constData(), job, "booklet", CUPS_FORMAT_RAW, 1)
         != HTTP_STATUS_CONTINUE) {
         cupsCancelJob2(CUPS_HTTP_DEFAULT, m_queue.constData(), job, 0);
         throw PrintFailure { PrintError::PrinterError };

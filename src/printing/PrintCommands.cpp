@@ -15,10 +15,9 @@ void connectPrintCommands(frmMDI *frame)
     QObject::connect(frame->SSCommand6, &QToolButton::clicked, frame, [] { PrintActiveDoc(); });
     QObject::connect(frame, &frmMDI::documentCreated, frame, [frame](frmNotePad *doc) {
         QObject::connect(doc->PrintText, &QAction::triggered, doc, [] { PrintActiveDoc(); });
-        QObject::connect(
-            doc->PrintBooklet, &QAction::triggered, doc, [doc, frame] { PrintBooklet(doc, frame); });
-        QObject::connect(doc->PrintSetup, &QAction::triggered, doc, [frame] {
-            ShowPrintSetup(frame->CMDialog1);
-        });
+        QObject::connect(doc->PrintBooklet, &QAction::triggered, doc,
+            [doc, frame] { PrintBooklet(doc, frame); });
+        QObject::connect(doc->PrintSetup, &QAction::triggered, doc,
+            [frame] { ShowPrintSetup(frame->CMDialog1); });
     });
 }

@@ -41,10 +41,10 @@ bool PrinterSurface::begin(QString &failure)
         return false;
     }
     if (!m_painter.begin(&m_printer)) {
-        failure = QStringLiteral("The printer \"%1\" could not start the job.")
-                      .arg(m_printer.outputFormat() == QPrinter::PdfFormat
-                              ? m_printer.outputFileName()
-                              : m_printer.printerName());
+        failure
+            = QStringLiteral("The printer \"%1\" could not start the job.")
+                  .arg(m_printer.outputFormat() == QPrinter::PdfFormat ? m_printer.outputFileName()
+                                                                       : m_printer.printerName());
         return false;
     }
     m_pageHeight = int(m_printer.pageRect(QPrinter::DevicePixel).height());
@@ -88,7 +88,8 @@ void PrinterSurface::print(const QString &text, bool lineEnd)
             drawSegment(segment);
             segment.clear();
             endLine();
-            if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) {
+            if (c == QLatin1Char('\r') && i + 1 < text.size()
+                && text.at(i + 1) == QLatin1Char('\n')) {
                 ++i;
             }
         } else if (c == QLatin1Char('\t')) {

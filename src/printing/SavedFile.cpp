@@ -16,7 +16,9 @@ SavedFile::SavedFile(const QString &path)
     if (m_fd < 0) {
         throw PrintFailure { openFailureCode(path, errno) };
     }
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (::fstat(m_fd, &info) != 0 || S_ISDIR(info.st_mode)) {
         ::close(m_fd);
         throw PrintFailure { PrintError::PermissionDenied };
@@ -38,8 +40,8 @@ QByteArray SavedFile::read(qint32 position, qint32 length)
     QByteArray bytes(length, Qt::Uninitialized);
     qint64 done = 0;
     while (done < length) {
-        const ssize_t got = ::pread(m_fd, bytes.data() + done, size_t(length - done),
-            off_t(position - 1) + off_t(done));
+        const ssize_t got = ::pread(
+            m_fd, bytes.data() + done, size_t(length - done), off_t(position - 1) + off_t(done));
         if (got < 0) {
             if (errno == EINTR) {
                 continue;

@@ -97,8 +97,9 @@ inline QStringList describeStream(const QByteArray &stream)
         if (matchesSetup(i)) {
             words.append(QStringLiteral("INIT"));
             i += setup.size();
-        } else if (token.bytes == "\x1b"
-                                   "E") {
+        } else if (token.bytes
+            == "\x1b"
+               "E") {
             words.append(QStringLiteral("RESET"));
             ++i;
         } else if (token.kind == PclToken::FormFeed) {

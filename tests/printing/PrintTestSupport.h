@@ -14,7 +14,8 @@
 // The number of files this process holds open, to see that a job released its own.
 inline int openFileCount()
 {
-    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::System)
+    return int(QDir(QStringLiteral("/proc/self/fd"))
+                   .entryList(QDir::NoDotAndDotDot | QDir::System)
                    .size());
 }
 

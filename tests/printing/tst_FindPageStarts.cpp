@@ -126,7 +126,8 @@ void tst_FindPageStarts::pages_data()
     QTest::newRow("130 lines: 66 and 64") << lines(130) << QList<qint32> { 1, 199, 391 };
     QTest::newRow("form feed after the 66th line feed: a page of it alone")
         << l66 + "\fb" << QList<qint32> { 1, 199, 200, 201 };
-    QTest::newRow("two form feeds in a row") << QByteArray("a\f\fb") << QList<qint32> { 1, 3, 4, 5 };
+    QTest::newRow("two form feeds in a row")
+        << QByteArray("a\f\fb") << QList<qint32> { 1, 3, 4, 5 };
     QTest::newRow("form feed as the last byte: an empty last page")
         << QByteArray("ab\f") << QList<qint32> { 1, 4, 4 };
     QTest::newRow("lone line feeds count") << lines(66, "\n") << QList<qint32> { 1, 67, 67 };
@@ -139,16 +140,14 @@ void tst_FindPageStarts::pages_data()
             << filled(20000, { { offset, '\f' } }) << QList<qint32> { 1, offset + 2, 20001 };
         QTest::addRow("66th line feed at offset %d", offset)
             << filled(20000, run(offset - 65, 66, '\n')) << QList<qint32> { 1, offset + 2, 20001 };
-        QTest::addRow("one line feed at offset %d is one line", offset)
-            << filled(20000, run(offset, 1, '\n') + run(offset + 10, 64, '\n'))
-            << QList<qint32> { 1, 20001 };
+        QTest::addRow("one line feed at offset %d is one line", offset) << filled(
+            20000, run(offset, 1, '\n') + run(offset + 10, 64, '\n')) << QList<qint32> { 1, 20001 };
         QTest::addRow("line feed at %d counted once: 66 make a page", offset)
             << filled(20000, run(offset, 1, '\n') + run(offset + 10, 65, '\n'))
             << QList<qint32> { 1, offset + 10 + 64 + 2, 20001 };
     }
-    QTest::newRow("the line count runs on: 40 lines in one chunk, 26 in the next")
-        << filled(18000, run(100, 40, '\n') + run(17000, 26, '\n'))
-        << QList<qint32> { 1, 17027, 18001 };
+    QTest::newRow("the line count runs on: 40 lines in one chunk, 26 in the next") << filled(
+        18000, run(100, 40, '\n') + run(17000, 26, '\n')) << QList<qint32> { 1, 17027, 18001 };
     QTest::newRow("the last byte of a long file belongs to the last page")
         << filled(40000, { { 39998, '\f' } }) << QList<qint32> { 1, 40000, 40001 };
 }

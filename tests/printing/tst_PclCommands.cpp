@@ -135,9 +135,8 @@ void tst_PclCommands::headerLines_data()
     QTest::newRow("79 characters: columns 1 to 79")
         << QString(79, QLatin1Char('M')) << 1 << false << false
         << QStringList { "1:" + QString(79, QLatin1Char('M')) };
-    QTest::newRow("80 characters: the first 79 from column 1")
-        << QString(79, QLatin1Char('M')) + "Z" << 1 << false << false
-        << QStringList { "1:" + QString(79, QLatin1Char('M')) };
+    QTest::newRow("80 characters: the first 79 from column 1") << QString(79, QLatin1Char('M'))
+            + "Z" << 1 << false << false << QStringList { "1:" + QString(79, QLatin1Char('M')) };
     QTest::newRow("120 characters: the first 79 from column 1")
         << QString(79, QLatin1Char('M')) + QString(41, QLatin1Char('Z')) << 1 << false << false
         << QStringList { "1:" + QString(79, QLatin1Char('M')) };
@@ -158,11 +157,9 @@ void tst_PclCommands::headerLines_data()
     QTest::newRow("date alone, even page: columns 70 to 79")
         << "" << 4 << true << false << QStringList { "70:03-07-2026" };
     QTest::newRow("both, page 3, five characters")
-        << "title" << 3 << true << true
-        << QStringList { "1:03-07-2026", "38:TITLE", "74:Page 3" };
+        << "title" << 3 << true << true << QStringList { "1:03-07-2026", "38:TITLE", "74:Page 3" };
     QTest::newRow("both, page 4, five characters")
-        << "title" << 4 << true << true
-        << QStringList { "1:Page 4", "38:TITLE", "70:03-07-2026" };
+        << "title" << 4 << true << true << QStringList { "1:Page 4", "38:TITLE", "70:03-07-2026" };
     QTest::newRow("both over a long title, odd page")
         << QString(79, QLatin1Char('m')) << 5 << true << true
         << QStringList { "1:03-07-2026" + QString(63, QLatin1Char('M')) + "Page 5" };
