@@ -29,7 +29,9 @@ BookPrint::BookPrint(const QString &bookletPath, QWidget *parent)
         new QGroupBox(QStringLiteral("Page Header"), this), "SSFrame1", 120, 120, 6495, 1215);
     SSFrame1->setFont(bold);
     Text1 = placed(new QLineEdit(SSFrame1), "Text1", 240, 360, 6015, 285);
-    Text1->setFont(QWidget::font());
+    QFont plain = font();
+    plain.setBold(false);
+    Text1->setFont(plain);
     SSCheck1 = placed(
         new QCheckBox(QStringLiteral("Print Date"), SSFrame1), "SSCheck1", 240, 840, 1335, 255);
     SSCheck2 = placed(new QCheckBox(QStringLiteral("Print Page Number"), SSFrame1), "SSCheck2",

@@ -8,6 +8,7 @@
 #include "editor/OpenSaveCommands.h"
 #include "editor/frmNotePad.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 
@@ -56,6 +57,27 @@ std::unique_ptr<PrinterChannel> openLpt1()
     return openPrinterPort(lpt1Destination());
 }
 
+void runMarkedJob()
+{
+    PrintState &state = printState();
+    DialogHost host(state.dialog, state.BookletPath);
+    BookletJob job(state.BookletPath, host, state.openChannel ? state.openChannel : openLpt1);
+    job.run();
+    state.jobRunning = false;
+}
+
+// Print pressed: the job starts from the event loop, not inside the button's click, so the
+// dialog may unload while the job runs. A press while a job runs or waits to start is ignored.
+void startBookletJob()
+{
+    PrintState &state = printState();
+    if (state.jobRunning) {
+        return;
+    }
+    state.jobRunning = true;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &runMarkedJob, Qt::QueuedConnection);
+}
+
 } // namespace
 
 void PrintBooklet(frmNotePad *doc, QWidget *frame)
@@ -71,10 +93,7 @@ void PrintBooklet(frmNotePad *doc, QWidget *frame)
     state.BookletPath = path;
     if (!state.dialog || state.dialog->unloaded()) {
         state.dialog = new BookPrint(state.BookletPath, frame);
-        // Queued, so the job runs from the event loop and the dialog may unload while it runs.
-        QObject::connect(
-            state.dialog, &BookPrint::printClicked, state.dialog, [] { runBookletJob(); },
-            Qt::QueuedConnection);
+        QObject::connect(state.dialog, &BookPrint::printClicked, state.dialog, &startBookletJob);
     }
     state.dialog->show();
     state.dialog->raise();
@@ -88,8 +107,5 @@ void runBookletJob()
         return;
     }
     state.jobRunning = true;
-    DialogHost host(state.dialog, state.BookletPath);
-    BookletJob job(state.BookletPath, host, state.openChannel ? state.openChannel : openLpt1);
-    job.run();
-    state.jobRunning = false;
+    runMarkedJob();
 }
