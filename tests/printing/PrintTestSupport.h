@@ -15,7 +15,7 @@
 inline int openFileCount()
 {
     return int(QDir(QStringLiteral("/proc/self/fd"))
-                   .entryList(QDir::NoDotAndDotDot | QDir::System)
+                   .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)
                    .size());
 }
 
@@ -24,7 +24,8 @@ inline bool holdsOpen(const QString &path)
 {
     const QString target = QFileInfo(path).canonicalFilePath();
     const QDir fds(QStringLiteral("/proc/self/fd"));
-    for (const QString &fd : fds.entryList(QDir::NoDotAndDotDot | QDir::System)) {
+    for (const QString &fd :
+        fds.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)) {
         if (QFileInfo(fds.filePath(fd)).symLinkTarget() == target) {
             return true;
         }
