@@ -92,7 +92,11 @@ QString errorBoxText(int code)
 
 void jobYield()
 {
-    if (!DoEvents()) {
+    // The job's steps are tiny (a command, a line feed found): the yield helper, which reads the
+    // clock, runs at every 16th of them, so yielding costs the job little. The end of the program
+    // is seen at once.
+    static unsigned steps = 0;
+    if ((++steps % 16 == 0 && !DoEvents()) || ProgramEnding()) {
         throw JobStopped {};
     }
 }
