@@ -9,6 +9,10 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 class tst_PortChannels : public QObject
 {
@@ -21,6 +25,7 @@ private slots:
     void lpt1Mapping();
     void fileIsCreatedOrEmptied();
     void missingDeviceIsNeverMadeAsAFile();
+    void readerGoneFailsTheWrite();
     void openFailures_data();
     void openFailures();
     void writeFailures_data();
@@ -102,6 +107,29 @@ void tst_PortChannels::missingDeviceIsNeverMadeAsAFile()
     }
     QCOMPARE(code, PrintError::DeviceUnavailable);
     QVERIFY(!QFile::exists(device));
+}
+
+void tst_PortChannels::readerGoneFailsTheWrite()
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("port"));
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+    QVERIFY(reader >= 0);
+    auto channel = openPrinterPort(fifo);
+    channel->write("sent");
+    ::close(reader);
+    int code = 0;
+    try {
+        channel->write("lost");
+    } catch (const PrintFailure &failure) {
+        code = failure.code;
+    }
+    // Still here: the write failed instead of the program ending.
+    QCOMPARE(code, PrintError::DeviceIO);
+    sigset_t pending;
+    sigpending(&pending);
+    QVERIFY(!sigismember(&pending, SIGPIPE));
 }
 
 void tst_PortChannels::openFailures_data()
