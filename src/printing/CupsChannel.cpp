@@ -1,6 +1,7 @@
 #include "CupsChannel.h"
 
 #include "PrintErrors.h"
+#include "SigpipeHeld.h"
 
 #include <cups/cups.h>
 
@@ -43,17 +44,25 @@ bool CupsChannel::finishJob()
         return true;
     }
     m_job = 0;
-    return cupsFinishDocument(CUPS_HTTP_DEFAULT, m_queue.constData()) == IPP_STATUS_OK;
+    SigpipeHeld held;
+    const bool finished
+        = cupsFinishDocument(CUPS_HTTP_DEFAULT, m_queue.constData()) == IPP_STATUS_OK;
+    if (!finished) {
+        held.writeFailed();
+    }
+    return finished;
 }
 
 void CupsChannel::write(const QByteArray &bytes)
 {
+    SigpipeHeld held;
     if (m_job == 0) {
         startJob();
     }
     if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, bytes.constData(), size_t(bytes.size()))
         != HTTP_STATUS_CONTINUE) {
         // The request is broken; a retried step sends its bytes in a job of their own.
+        held.writeFailed();
         finishJob();
         throw PrintFailure { PrintError::DeviceIO };
     }

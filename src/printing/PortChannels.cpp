@@ -2,16 +2,14 @@
 
 #include "CupsChannel.h"
 #include "PrintErrors.h"
+#include "SigpipeHeld.h"
 
 #include "platform/SettingsStore.h"
 
 #include <QFile>
 
 #include <cerrno>
-#include <csignal>
-#include <ctime>
 #include <fcntl.h>
-#include <pthread.h>
 #include <unistd.h>
 
 QString lpt1Destination()
@@ -57,39 +55,6 @@ DeviceChannel::~DeviceChannel()
     close();
 }
 
-namespace {
-// A pipe or socket whose reader went away fails the write with EPIPE instead of ending the
-// program with SIGPIPE: the signal is held back while writing and a pending one taken away.
-class SigpipeHeld
-{
-public:
-    SigpipeHeld()
-    {
-        sigemptyset(&m_pipe);
-        sigaddset(&m_pipe, SIGPIPE);
-        sigset_t pending;
-        sigpending(&pending);
-        m_wasPending = sigismember(&pending, SIGPIPE) == 1;
-        pthread_sigmask(SIG_BLOCK, &m_pipe, &m_old);
-    }
-    ~SigpipeHeld()
-    {
-        if (m_raised && !m_wasPending) {
-            const timespec none {};
-            sigtimedwait(&m_pipe, nullptr, &none);
-        }
-        pthread_sigmask(SIG_SETMASK, &m_old, nullptr);
-    }
-    void raised() { m_raised = true; }
-
-private:
-    sigset_t m_pipe {};
-    sigset_t m_old {};
-    bool m_wasPending = false;
-    bool m_raised = false;
-};
-} // namespace
-
 void DeviceChannel::write(const QByteArray &bytes)
 {
     SigpipeHeld held;
@@ -101,7 +66,7 @@ void DeviceChannel::write(const QByteArray &bytes)
                 continue;
             }
             if (errno == EPIPE) {
-                held.raised();
+                held.writeFailed();
             }
             throw PrintFailure { ioFailureCode(errno) };
         }

@@ -12,6 +12,8 @@
 
 #include <cups/cups.h>
 
+#include <csignal>
+
 namespace {
 
 class TestHost : public BookletHost
@@ -77,6 +79,8 @@ private slots:
     void bookletArrivesAsOneJobPerPass();
     void queueFailures_data();
     void queueFailures();
+    // Last: it stops the server.
+    void serverGoneMidJobFailsTheStep();
 
 private:
     std::unique_ptr<PrivateCupsd> m_cupsd;
@@ -164,6 +168,56 @@ void tst_CupsQueue::queueFailures()
     QCOMPARE(dialogs.messages().at(0).text, text);
     QCOMPARE(dialogs.messages().at(0).title, QStringLiteral("ERROR"));
     QVERIFY(jobsOf("refusing").isEmpty());
+}
+
+void tst_CupsQueue::serverGoneMidJobFailsTheStep()
+{
+    const QString saved
+        = writeTestFile(m_dir.filePath(QStringLiteral("book.txt")), pagedDocument(8));
+    TestHost host;
+    ScriptedDialogs dialogs;
+    dialogs.answerMessage(MsgResult::Cancel);
+    // Writes pass to the queue; the server ends before the 30th.
+    class StoppingChannel : public PrinterChannel
+    {
+    public:
+        StoppingChannel(std::unique_ptr<PrinterChannel> queue, PrivateCupsd &server)
+            : m_queue(std::move(queue))
+            , m_server(server)
+        {
+        }
+        void write(const QByteArray &bytes) override
+        {
+            if (++m_writes == 30) {
+                m_server.stop();
+            }
+            m_queue->write(bytes);
+        }
+        void endPass() override { m_queue->endPass(); }
+        void close() override { m_queue->close(); }
+
+    private:
+        std::unique_ptr<PrinterChannel> m_queue;
+        PrivateCupsd &m_server;
+        int m_writes = 0;
+    };
+    BookletJob job(saved, host, [&] {
+        return std::make_unique<StoppingChannel>(
+            openPrinterPort(QStringLiteral("cups:booklet")), *m_cupsd);
+    });
+    QCOMPARE(job.run(), BookletJob::Outcome::Cancelled);
+    QVERIFY(!m_cupsd->running());
+    QCOMPARE(dialogs.messages().size(), 1);
+    // libcups buffers what is written: the loss shows at a write (57) or when the pass's job is
+    // finished (482).
+    const QStringList texts { QStringLiteral(
+                                  "*** Error ***\r\nDevice Input/Output Error (Check Printer!)."),
+        QStringLiteral("*** Error ***\r\nPrinter error.") };
+    QVERIFY2(
+        texts.contains(dialogs.messages().at(0).text), qPrintable(dialogs.messages().at(0).text));
+    sigset_t pending;
+    sigpending(&pending);
+    QVERIFY(!sigismember(&pending, SIGPIPE));
 }
 
 QTEST_MAIN(tst_CupsQueue)
