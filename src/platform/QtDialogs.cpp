@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 
 namespace {
 
@@ -119,6 +120,12 @@ std::optional<FontChoice> QtDialogs::fontBox(const FontChoice &initial)
         return std::nullopt;
     }
     return FontChoice { chosen.family(), chosen.pointSizeF(), chosen.bold(), chosen.italic() };
+}
+
+bool QtDialogs::printerBox(QPrinter &printer)
+{
+    QPrintDialog dialog(&printer, Dialogs::parentWindow());
+    return dialog.exec() == QDialog::Accepted;
 }
 
 void QtDialogs::showHelp(const QString &helpFile, const QString &keyword)
