@@ -35,6 +35,19 @@ bool endsWithLineEnd(const QString &path, qint64 size)
     return last == '\n' || last == '\r';
 }
 
+// A short write is tried again, so a failure reports the system's reason.
+bool writeAll(QFile &file, const QByteArray &bytes)
+{
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) {
+            return false;
+        }
+        done += written;
+    }
+    return true;
+}
+
 } // namespace
 
 WordListReader::WordListReader(QIODevice &file)
@@ -166,7 +179,7 @@ std::optional<QString> AppendWord(WordStore &store, const QString &path, const Q
         }
         bytes += word.toUtf8();
         bytes += "\r\n";
-        if (file.write(bytes) != bytes.size()) {
+        if (!writeAll(file, bytes)) {
             failure = file.errorString();
             // A part-written line would run into the next word added.
             file.resize(oldSize);

@@ -1,0 +1,501 @@
+#include "SpellFixture.h"
+
+#include "platform/DoEvents.h"
+#include "platform/Geometry.h"
+
+#include <QTimer>
+
+namespace {
+
+using Answers = QList<AnswerScript::Answer>;
+
+QList<AnswerScript::Answer> ignoreAll(int n)
+{
+    QList<AnswerScript::Answer> answers;
+    for (int i = 0; i < n; ++i) {
+        answers.append(AnswerScript::ignore());
+    }
+    return answers;
+}
+
+} // namespace
+
+class TestSpellScan : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void trimsTheGrownSelection_data();
+    void trimsTheGrownSelection();
+    void reportsOnlyWordsTheListLacks_data();
+    void reportsOnlyWordsTheListLacks();
+    void changeReplacesTheWordAndGoesOnAfterIt_data();
+    void changeReplacesTheWordAndGoesOnAfterIt();
+    void addedWordIsKnownForTheRestOfTheRun();
+    void addTakesTheEditedText();
+    void addThatCannotWriteTellsWhyAndKeepsTheWord();
+    void ignoreLeavesTheWordToBeReportedAgain();
+    void exitWhileWaiting();
+    void exitWhileScanning();
+    void exitWithNoScanOnlyHides();
+    void startWithNoDocumentDoesNothing();
+    void closingTheDocumentWhileWaiting();
+    void closingTheDocumentWhileScanning();
+    void closingTheFrameWhileWaitingKeepsAddedWords();
+    void stateTableAtEachMoment();
+    void missingListReportsEveryWordButTabLedOnes();
+    void scanFollowsTheActiveDocument();
+};
+
+void TestSpellScan::trimsTheGrownSelection_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("next"); // E: where the next word starts
+
+    QTest::newRow("a blank") << "zqx qvw"
+                             << "zqx "
+                             << "zqx" << 4;
+    QTest::newRow("one mark, then a blank") << "zqx. qvw"
+                                            << "zqx"
+                                            << "zqx" << 5;
+    QTest::newRow("two marks, then a blank") << "zqx!. qvw"
+                                             << "zqx"
+                                             << "zqx" << 6;
+    QTest::newRow("CR LF") << "zqx\r\nqvw"
+                           << "zqx"
+                           << "zqx" << 5;
+    QTest::newRow("one mark, then CR LF") << "zqx;\r\nqvw"
+                                          << "zqx"
+                                          << "zqx" << 6;
+    QTest::newRow("two marks, then CR LF") << "zqx:,\r\nqvw"
+                                           << "zqx:"
+                                           << "zqx:" << 7;
+    QTest::newRow("the end of the text") << "zqx"
+                                         << "zqx"
+                                         << "zqx" << 3;
+    QTest::newRow("one mark, then the end") << "zqx,"
+                                            << "zqx"
+                                            << "zqx" << 4;
+    QTest::newRow("marks inside stay") << "z.q,x qvw"
+                                       << "z.q,x "
+                                       << "z.q,x" << 6;
+    QTest::newRow("other closing marks stay") << "zqx? qvw"
+                                              << "zqx? "
+                                              << "zqx?" << 5;
+    QTest::newRow("tab stays") << "zqx\t qvw"
+                               << "zqx\t "
+                               << "zqx\t" << 5;
+}
+
+void TestSpellScan::trimsTheGrownSelection()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, selected);
+    QFETCH(QString, shown);
+    QFETCH(int, next);
+    SpellFixture f;
+    f.setText(text);
+    AnswerScript script(f, ignoreAll(2));
+    script.start();
+    QCOMPARE(script.unexpected, 0);
+    QVERIFY(!script.stops.isEmpty());
+    QCOMPARE(script.stops.first().selStart, 0);
+    QCOMPARE(script.stops.first().selected, selected);
+    QCOMPARE(script.stops.first().shown, shown);
+    if (next < text.size()) {
+        QCOMPARE(script.stops.size(), 2);
+        QCOMPARE(script.stops.at(1).selStart, next);
+        QCOMPARE(script.stops.at(1).shown, QStringLiteral("qvw"));
+    } else {
+        QCOMPARE(script.stops.size(), 1);
+    }
+    QCOMPARE(f.editor()->SelStart(), text.size());
+    QCOMPARE(f.editor()->SelLength(), 0);
+    QCOMPARE(f.editor()->Text(), text);
+    QCOMPARE(windowState(f.window), QStringLiteral("Done Searching | Start Exit - - -"));
+}
+
+void TestSpellScan::reportsOnlyWordsTheListLacks_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("reported");
+
+    QTest::newRow("empty document") << QByteArray("APPLE\r\n") << QString() << QStringList();
+    QTest::newRow("known words in any case")
+        << QByteArray("APPLE\r\nPIE\r\n") << "apple Apple APPLE aPPle pie." << QStringList();
+    QTest::newRow("blank lines, a line ending in a blank, two blanks") << QByteArray(
+        "APPLE\r\n") << "apple\r\n\r\napple \r\napple  apple\r\n" << QStringList();
+    QTest::newRow("unknown between known")
+        << QByteArray("APPLE\r\nPIE\r\n") << "apple zqx pie qvw" << QStringList { "zqx", "qvw" };
+    QTest::newRow("bracket stays part of the word")
+        << QByteArray("ZQX\r\n") << "(zqx) zqx" << QStringList { "(zqx)" };
+    QTest::newRow("bracketed word in the list")
+        << QByteArray("(ZQX)\r\n") << "(zqx)" << QStringList();
+    QTest::newRow("quote stays part of the word")
+        << QByteArray("ZQX\r\n") << "\"zqx\" zqx" << QStringList { "\"zqx\"" };
+    QTest::newRow("number") << QByteArray("IN\r\n") << "in 1995" << QStringList { "1995" };
+    QTest::newRow("number in the list")
+        << QByteArray("IN\r\n1995\r\n") << "in 1995" << QStringList();
+    QTest::newRow("tab-led word counts as known")
+        << QByteArray("APPLE\r\n") << "apple \tzqx apple" << QStringList();
+    QTest::newRow("words beginning with T are looked up") << QByteArray(
+        "APPLE\r\n") << "The tomato Tzqx apple" << QStringList { "The", "tomato", "Tzqx" };
+    QTest::newRow("words beginning with T in the list")
+        << QByteArray("THE\r\nTOMATO\r\n") << "The tomato the" << QStringList();
+    QTest::newRow("accented letters upper-cased")
+        << QByteArray("CAFÉ\r\n") << "café Café" << QStringList();
+    QTest::newRow("lower-case entry never matches")
+        << QByteArray("apple\r\n") << "apple" << QStringList { "apple" };
+    QTest::newRow("last word without a line end")
+        << QByteArray("APPLE\r\n") << "apple\r\napple zqx." << QStringList { "zqx" };
+    QTest::newRow("long word") << QByteArray("APPLE\r\n") << QString(300, u'z') + " apple"
+                               << QStringList { QString(300, u'z') };
+}
+
+void TestSpellScan::reportsOnlyWordsTheListLacks()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(QString, text);
+    QFETCH(QStringList, reported);
+    SpellFixture f(list);
+    f.setText(text);
+    AnswerScript script(f, ignoreAll(int(reported.size())));
+    script.start();
+    QCOMPARE(script.shownWords(), reported);
+    QCOMPARE(script.unexpected, 0);
+    QCOMPARE(
+        f.editor()->Text(), RichTextBox::toQtText(text).replace(u'\n', QStringLiteral("\r\n")));
+    QCOMPARE(f.editor()->SelStart(), f.editor()->TextLength());
+    QCOMPARE(windowState(f.window), QStringLiteral("Done Searching | Start Exit - - -"));
+}
+
+void TestSpellScan::changeReplacesTheWordAndGoesOnAfterIt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<QString>("changed");
+    QTest::addColumn<int>("nextStop");
+
+    QTest::newRow("longer") << "zqx qvw"
+                            << "abcdefgh"
+                            << "abcdefgh qvw" << 9;
+    QTest::newRow("shorter") << "zqxzqx qvw"
+                             << "ab"
+                             << "ab qvw" << 3;
+    QTest::newRow("empty keeps the blank") << "zqx qvw"
+                                           << ""
+                                           << " qvw" << 1;
+    QTest::newRow("full stop follows the replacement") << "zqx. qvw"
+                                                       << "abc"
+                                                       << "abc. qvw" << 5;
+    QTest::newRow("line end follows the replacement") << "zqx\r\nqvw"
+                                                      << "abcd"
+                                                      << "abcd\r\nqvw" << 6;
+    QTest::newRow("replacement not examined again") << "zqx qvw"
+                                                    << "rrr sss"
+                                                    << "rrr sss qvw" << 8;
+    QTest::newRow("last word") << "abc zqx"
+                               << "abcdef"
+                               << "abc abcdef" << -1;
+}
+
+void TestSpellScan::changeReplacesTheWordAndGoesOnAfterIt()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, replacement);
+    QFETCH(QString, changed);
+    QFETCH(int, nextStop);
+    SpellFixture f(QByteArray("ABC\r\nABCDEF\r\n"));
+    f.setText(text);
+    QCOMPARE(f.frame()->tables().slot(1).Changed, qint16(0));
+    AnswerScript script(f, { AnswerScript::change(replacement), AnswerScript::ignore() });
+    script.start();
+    QCOMPARE(f.editor()->Text(), changed);
+    QCOMPARE(script.unexpected, 0);
+    if (nextStop >= 0) {
+        QCOMPARE(script.stops.size(), 2);
+        QCOMPARE(script.stops.at(1).selStart, nextStop);
+        QCOMPARE(script.stops.at(1).shown, QStringLiteral("qvw"));
+    } else {
+        QCOMPARE(script.stops.size(), 1);
+    }
+    QCOMPARE(f.frame()->tables().slot(1).Changed, qint16(-1));
+    QCOMPARE(f.listBytes(), QByteArray("ABC\r\nABCDEF\r\n"));
+}
+
+void TestSpellScan::addedWordIsKnownForTheRestOfTheRun()
+{
+    SpellFixture f(QByteArray("APPLE"));
+    f.setText(QStringLiteral("zqx apple qvw Zqx ZQX zqx."));
+    AnswerScript script(f, { AnswerScript::add(), AnswerScript::ignore() });
+    script.start();
+    QCOMPARE(script.shownWords(), QStringList({ "zqx", "qvw" }));
+    QCOMPARE(script.unexpected, 0);
+    // Written after a line end of its own, since the list's last line had none.
+    QCOMPARE(f.listBytes(), QByteArray("APPLE\r\nZQX\r\n"));
+    QCOMPARE(f.editor()->Text(), QStringLiteral("zqx apple qvw Zqx ZQX zqx."));
+
+    // Known in later scans of the run too.
+    f.setText(QStringLiteral("zqx qvw"));
+    AnswerScript again(f, { AnswerScript::ignore() });
+    again.start();
+    QCOMPARE(again.shownWords(), QStringList({ "qvw" }));
+}
+
+void TestSpellScan::addTakesTheEditedText()
+{
+    SpellFixture f;
+    f.setText(QStringLiteral("zqx qvw zqx abc"));
+    AnswerScript script(f,
+        { AnswerScript::add(QStringLiteral("abc")), AnswerScript::ignore(),
+            AnswerScript::ignore() });
+    script.start();
+    QCOMPARE(script.shownWords(), QStringList({ "zqx", "qvw", "zqx" }));
+    QCOMPARE(f.listBytes(), QByteArray("ABC\r\n"));
+    QCOMPARE(f.editor()->Text(), QStringLiteral("zqx qvw zqx abc"));
+    QCOMPARE(f.frame()->tables().slot(1).Changed, qint16(0));
+}
+
+void TestSpellScan::addThatCannotWriteTellsWhyAndKeepsTheWord()
+{
+    QTemporaryDir dir;
+    SpellFixture f(QByteArray(), dir.filePath(QStringLiteral("gone/tw_spell.dat")));
+    f.setText(QStringLiteral("zqx qvw zqx"));
+    f.dialogs.answerMessage(MsgResult::OK);
+    AnswerScript script(f, { AnswerScript::add(), AnswerScript::ignore() });
+    script.start();
+    QCOMPARE(script.shownWords(), QStringList({ "zqx", "qvw" }));
+    QCOMPARE(f.dialogs.messages().size(), 1);
+    const ScriptedDialogs::Question box = f.dialogs.messages().first();
+    QCOMPARE(box.text, QStringLiteral("No such file or directory"));
+    QCOMPARE(box.icon, MsgIcon::Exclamation);
+    QCOMPARE(box.buttons, MsgButtons::OK);
+    QCOMPARE(windowState(f.window), QStringLiteral("Done Searching | Start Exit - - -"));
+}
+
+void TestSpellScan::ignoreLeavesTheWordToBeReportedAgain()
+{
+    SpellFixture f;
+    f.setText(QStringLiteral("zqx zqx"));
+    AnswerScript script(f, ignoreAll(2));
+    script.start();
+    QCOMPARE(script.shownWords(), QStringList({ "zqx", "zqx" }));
+    QCOMPARE(script.stops.at(1).selStart, 4);
+    QCOMPARE(f.listBytes(), QByteArray());
+    QCOMPARE(f.editor()->Text(), QStringLiteral("zqx zqx"));
+}
+
+void TestSpellScan::exitWhileWaiting()
+{
+    SpellFixture f;
+    f.setText(QStringLiteral("zqx qvw"));
+    FrameFixture::choose(f.active(), "SpellMenu");
+    QVERIFY(f.window->isVisible());
+    AnswerScript script(f, { AnswerScript::exit() });
+    script.start();
+    QCOMPARE(script.shownWords(), QStringList({ "zqx" }));
+    QCOMPARE(script.unexpected, 0);
+    QVERIFY(!f.window->isVisible());
+    QVERIFY(!isTopmost(f.window));
+    QCOMPARE(f.editor()->Text(), QStringLiteral("zqx qvw"));
+    QCOMPARE(f.editor()->SelStart(), 4);
+    QCOMPARE(f.listBytes(), QByteArray());
+    FrameFixture::choose(f.active(), "SpellMenu");
+    QVERIFY(f.window->isVisible());
+    QCOMPARE(windowState(f.window), QStringLiteral("Done Searching | Start Exit - - -"));
+
+    // The next Start clears the stop and walks the whole text again.
+    AnswerScript again(f, ignoreAll(2));
+    again.start();
+    QCOMPARE(again.shownWords(), QStringList({ "zqx", "qvw" }));
+}
+
+void TestSpellScan::exitWhileScanning()
+{
+    SpellFixture f(QByteArray("APPLE\r\n"));
+    f.setText(QStringLiteral("apple ").repeated(10));
+    FrameFixture::choose(f.active(), "SpellMenu");
+    AnswerScript script(f);
+    bool pressed = false;
+    QString stateAtExit;
+    QObject::connect(f.editor(), &QPlainTextEdit::cursorPositionChanged, f.window, [&] {
+        if (!pressed && f.editor()->SelStart() >= 24) {
+            pressed = true;
+            f.window->cmdExit->click();
+            stateAtExit = windowState(f.window);
+        }
+    });
+    script.start();
+    QVERIFY(pressed);
+    QCOMPARE(stateAtExit, QStringLiteral("Searching Document | Start Exit - - -"));
+    // Exit came while the word at 24 grew: the scan ends after that word.
+    QCOMPARE(f.editor()->SelStart(), 30);
+    QVERIFY(!f.window->isVisible());
+    QCOMPARE(windowState(f.window), QStringLiteral("Done Searching | Start Exit - - -"));
+    QVERIFY(script.stops.isEmpty());
+}
+
+void TestSpellScan::exitWithNoScanOnlyHides()
+{
+    SpellFixture f;
+    f.setText(QStringLiteral("zqx"));
+    FrameFixture::choose(f.active(), "SpellMenu");
+    f.window->cmdExit->click();
+    QVERIFY(!f.window->isVisible());
+    QCOMPARE(windowState(f.window), QStringLiteral("Ready... | Start Exit - - -"));
+    AnswerScript script(f, { AnswerScript::ignore() });
+    script.start();
+    QCOMPARE(script.shownWords(), QStringList({ "zqx" }));
+}
+
+void TestSpellScan::startWithNoDocumentDoesNothing()
+{
+    SpellFixture f;
+    f.active()->close();
+    QTRY_VERIFY(f.documents().isEmpty());
+    AnswerScript script(f);
+    script.start();
+    QCOMPARE(windowState(f.window), QStringLiteral("Ready... | Start Exit - - -"));
+    QVERIFY(script.stops.isEmpty());
+}
+
+void TestSpellScan::closingTheDocumentWhileWaiting()
+{
+    SpellFixture f;
+    f.setText(QStringLiteral("zqx qvw"));
+    AnswerScript script(f, { [](SpellFixture &f) {
+        f.active()->close();
+        f.window->cmdAdd->click();
+    } });
+    script.start();
+    QVERIFY(f.documents().isEmpty());
+    QCOMPARE(script.shownWords(), QStringList({ "zqx" }));
+    QCOMPARE(script.unexpected, 0);
+    QCOMPARE(f.listBytes(), QByteArray("ZQX\r\n"));
+    QCOMPARE(windowState(f.window), QStringLiteral("Done Searching | Start Exit - - -"));
+}
+
+void TestSpellScan::closingTheDocumentWhileScanning()
+{
+    SpellFixture f(QByteArray("APPLE\r\n"));
+    const QString text = QStringLiteral("apple ").repeated(20000);
+    f.setText(text);
+    frmNotePad *doc = f.active();
+    RichTextBox *editor = f.editor();
+    int reached = 0;
+    bool closing = false;
+    QObject::connect(editor, &QPlainTextEdit::cursorPositionChanged, f.window, [&] {
+        reached = qMax(reached, editor->SelStart());
+        if (!closing && reached >= 60) {
+            closing = true;
+            // Runs at the scan's next yield.
+            QMetaObject::invokeMethod(doc, &QWidget::close, Qt::QueuedConnection);
+        }
+    });
+    AnswerScript script(f);
+    script.start();
+    QVERIFY(closing);
+    QVERIFY(f.documents().isEmpty());
+    QVERIFY2(reached < text.size(), "the scan went on after its document closed");
+    QVERIFY(script.stops.isEmpty());
+    QCOMPARE(windowState(f.window), QStringLiteral("Done Searching | Start Exit - - -"));
+}
+
+void TestSpellScan::closingTheFrameWhileWaitingKeepsAddedWords()
+{
+    SpellFixture f;
+    f.setText(QStringLiteral("zqx qvw rrr"));
+    AnswerScript script(f, { AnswerScript::add(), [](SpellFixture &f) { f.frame()->close(); } });
+    script.start();
+    QVERIFY(ProgramEnding());
+    QCOMPARE(script.shownWords(), QStringList({ "zqx", "qvw" }));
+    QCOMPARE(f.listBytes(), QByteArray("ZQX\r\n"));
+}
+
+void TestSpellScan::stateTableAtEachMoment()
+{
+    SpellFixture f;
+    f.setText(QStringLiteral("zqx qvw rrr sss"));
+    QStringList states;
+    // The first word's growth, each wait, and the growth of the word after each answer.
+    QObject::connect(f.editor(), &QPlainTextEdit::cursorPositionChanged, f.window, [&] {
+        if (f.editor()->SelLength() > 0 && states.isEmpty()) {
+            states.append(QStringLiteral("first word: ") + windowState(f.window));
+        }
+    });
+    auto after = [&](const QString &what, AnswerScript::Answer answer) {
+        return [&, what, answer](SpellFixture &f) {
+            states.append(QStringLiteral("waiting: ") + windowState(f.window));
+            answer(f);
+            QMetaObject::Connection *once = new QMetaObject::Connection;
+            *once = QObject::connect(
+                f.editor(), &QPlainTextEdit::cursorPositionChanged, f.window, [&, what, once] {
+                    // The next word's growth.
+                    if (f.editor()->SelLength() == 0) {
+                        return;
+                    }
+                    states.append(what + windowState(f.window));
+                    QObject::disconnect(*once);
+                    delete once;
+                });
+        };
+    };
+    AnswerScript script(f,
+        { after(QStringLiteral("after Ignore: "), AnswerScript::ignore()),
+            after(QStringLiteral("after Change: "), AnswerScript::change(QStringLiteral("abc"))),
+            after(QStringLiteral("after Add: "), AnswerScript::add()), AnswerScript::ignore() });
+    script.start();
+    states.append(QStringLiteral("ended: ") + windowState(f.window));
+    QCOMPARE(states,
+        QStringList({
+            "first word: Searching Document | - Exit - - -",
+            "waiting: Not Recognized | - Exit Change Add Ignore",
+            "after Ignore: Searching Document | - Exit - - Ignore",
+            "waiting: Not Recognized | - Exit Change Add Ignore",
+            "after Change: Searching Document | - Exit - - Ignore",
+            "waiting: Not Recognized | - Exit Change Add Ignore",
+            "after Add: Searching Document | - Exit - - -",
+            "ended: Done Searching | Start Exit - - -",
+        }));
+    QCOMPARE(f.editor()->Text(), QStringLiteral("zqx abc rrr sss"));
+}
+
+void TestSpellScan::missingListReportsEveryWordButTabLedOnes()
+{
+    QTemporaryDir dir;
+    SpellFixture f(QByteArray(), dir.filePath(QStringLiteral("missing.dat")));
+    QCOMPARE(windowState(f.window), QStringLiteral("Ready... | Start Exit - - -"));
+    QCOMPARE(f.window->state().words.wordCount(), 0);
+    f.setText(QStringLiteral("The apple \tpie\r\nTo 42"));
+    AnswerScript script(f, ignoreAll(4));
+    script.start();
+    QCOMPARE(script.shownWords(), QStringList({ "The", "apple", "To", "42" }));
+}
+
+void TestSpellScan::scanFollowsTheActiveDocument()
+{
+    SpellFixture f;
+    frmNotePad *first = f.active();
+    f.setText(QStringLiteral("zqx qvw rrr"));
+    FrameFixture::choose(first, "mnuFNew");
+    frmNotePad *second = f.active();
+    QVERIFY(second != first);
+    second->Text1->setText(QStringLiteral("aaaa bbbb cccc"));
+    f.frame()->showDocWindow(first);
+    AnswerScript script(f,
+        { [&](SpellFixture &f) {
+             // The next step acts on the window active then, from the place the scan had reached.
+             f.frame()->showDocWindow(second);
+             f.window->cmdIgnore->click();
+         },
+            AnswerScript::ignore(), AnswerScript::ignore() });
+    script.start();
+    QCOMPARE(script.shownWords(), QStringList({ "zqx", "bbbb", "cccc" }));
+    QCOMPARE(script.stops.at(1).selStart, 5);
+}
+
+QTEST_MAIN(TestSpellScan)
+#include "tst_SpellScan.moc"
