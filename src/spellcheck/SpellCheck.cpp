@@ -81,16 +81,22 @@ void SpellCheck::Form_Load()
 
 void SpellCheck::SpellMenu_Click()
 {
-    const QWidget *frame = parentWidget();
-    const QRect frameBox = frame->frameGeometry();
+    placeAgainstFrame();
+    setTopmost(this, true);
+    show();
+    raise();
+    // The window frame counts once the window is shown: place it again by its outer size.
+    placeAgainstFrame();
+}
+
+void SpellCheck::placeAgainstFrame()
+{
+    const QRect frameBox = parentWidget()->frameGeometry();
     if (pixelsToTwips(frameBox.top()) > RoomAboveFrame) {
         move(frameBox.left(), frameBox.top() - twipsToPixels(HeightAboveFrame));
     } else {
         centreOnScreen(this);
     }
-    setTopmost(this, true);
-    show();
-    raise();
 }
 
 void SpellCheck::cmdIgnore_Click()

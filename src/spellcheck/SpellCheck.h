@@ -31,6 +31,7 @@ public:
     void cmdExit_Click();
 
     SpellCheckState &state() { return m_state; }
+    const SpellCheckState &state() const { return m_state; }
 
     QLabel *Label1;
     QLineEdit *Text1;
@@ -57,6 +58,8 @@ private:
     bool waitForAnswer();
     bool applyAnswer(int *next);
     void setAnswerButtons(bool enabled);
+    // Just above the frame when the frame leaves room above it, else centred on the screen.
+    void placeAgainstFrame();
 
     SpellCheckState m_state;
 };

@@ -145,3 +145,12 @@ private:
     SpellFixture &m_f;
     QList<Answer> m_answers;
 };
+
+inline QList<AnswerScript::Answer> ignoreAll(int n)
+{
+    QList<AnswerScript::Answer> answers;
+    for (int i = 0; i < n; ++i) {
+        answers.append(AnswerScript::ignore());
+    }
+    return answers;
+}

@@ -5,21 +5,6 @@
 
 #include <QTimer>
 
-namespace {
-
-using Answers = QList<AnswerScript::Answer>;
-
-QList<AnswerScript::Answer> ignoreAll(int n)
-{
-    QList<AnswerScript::Answer> answers;
-    for (int i = 0; i < n; ++i) {
-        answers.append(AnswerScript::ignore());
-    }
-    return answers;
-}
-
-} // namespace
-
 class TestSpellScan : public QObject
 {
     Q_OBJECT
