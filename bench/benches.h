@@ -5,3 +5,4 @@ class QObject;
 // Each benchmark file defines one of these; main runs every class it returns.
 QObject *createSearchBench();
 QObject *createFilesBench();
+QObject *createSpellBench();

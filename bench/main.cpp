@@ -9,7 +9,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     int failed = 0;
-    for (QObject *(*create)() : { createSearchBench, createFilesBench }) {
+    for (QObject *(*create)() : { createSearchBench, createFilesBench, createSpellBench }) {
         const std::unique_ptr<QObject> bench(create());
         if (QTest::qExec(bench.get(), argc, argv) != 0) {
             ++failed;

@@ -52,9 +52,9 @@ private:
     // The scan's steps; each returns false when the program is ending or the window is gone, and
     // the scan then stops at once.
     bool scan();
-    // One word from the active editor's selection start: grown, trimmed, looked up and, when the
-    // list lacks it, shown until answered. `next` gets the start of the word after it.
-    bool checkWordAt(int *next);
+    // A word the list lacks, selected in the editor: shown until answered, then the answer
+    // carried out. `next` is the start of the word after it, moved by a change.
+    bool showAndWait(const QString &shown, int *next);
     bool waitForAnswer();
     bool applyAnswer(int *next);
     void setAnswerButtons(bool enabled);

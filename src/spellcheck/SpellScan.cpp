@@ -1,4 +1,5 @@
 // The scan behind Start: the word loop, the wait at a word the list lacks, and the answers.
+#include "ScanSnapshot.h"
 #include "ScanText.h"
 #include "SpellCheck.h"
 #include "WordListFile.h"
@@ -10,6 +11,7 @@
 #include "platform/UpperCase.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -17,28 +19,14 @@
 
 namespace {
 
+// Between yields the scan runs on, word after word, for this long. Nothing but the scan can touch
+// the editor until the message loop runs, so the editor's selection is moved to the scan's place
+// just before each yield and at every word shown, with the outcome of moving it at every word.
+constexpr qint64 YieldSpacingMs = 5;
+
 bool yieldTo(const QPointer<SpellCheck> &self)
 {
     return DoEvents() && self;
-}
-
-// Grows the editor's selection from its start over the next word, in one step with the outcome of
-// growing it a character at a time; returns the selected text.
-QString growSelection(RichTextBox *editor)
-{
-    const int start = editor->SelStart();
-    const int total = editor->TextLength();
-    for (int chunk = 64;; chunk *= 4) {
-        editor->setSelLength(chunk);
-        const QString text = editor->SelText();
-        const qsizetype length = grownLength(text);
-        const bool stopped
-            = length > 0 && (text.at(length - 1) == u' ' || text.at(length - 1) == u'\n');
-        if (stopped || start + text.size() >= total) {
-            editor->setSelLength(int(length));
-            return text.left(length);
-        }
-    }
 }
 
 } // namespace
@@ -70,23 +58,68 @@ bool SpellCheck::scan()
     if (!yieldTo(self)) {
         return false;
     }
-    for (;;) {
-        RichTextBox *editor = ActiveEditor();
-        if (!editor || editor->SelStart() >= editor->TextLength() || m_state.StopRequested != 0) {
-            break;
-        }
+
+    ScanSnapshot snapshot;
+    QElapsedTimer sinceYield;
+    sinceYield.start();
+    RichTextBox *editor = ActiveEditor();
+    int start = editor ? editor->SelStart() : 0;
+    cmdStart->setEnabled(false);
+    // After each yield: the editor active now, and its selection start, which the user may have
+    // moved.
+    auto yielded = [&] {
         if (!yieldTo(self)) {
             return false;
         }
-        cmdStart->setEnabled(false);
-        int next = 0;
-        if (!checkWordAt(&next)) {
-            return false;
+        sinceYield.restart();
+        editor = ActiveEditor();
+        if (editor) {
+            start = editor->SelStart();
+            if (m_state.StopRequested == 0) {
+                cmdStart->setEnabled(false);
+            }
         }
-        if (!(editor = ActiveEditor())) {
+        return true;
+    };
+
+    while (editor && m_state.StopRequested == 0) {
+        const QString &text = snapshot.textOf(editor);
+        if (start >= text.size()) {
             break;
         }
-        editor->setSelStart(next);
+        const QStringView rest = QStringView(text).sliced(start);
+        const qsizetype grown = grownLength(rest);
+        const qsizetype trimmed = trimmedLength(rest.first(grown));
+        int next = start + int(grown);
+        const QStringView selection = rest.first(trimmed);
+        if (!isSkipped(selection)) {
+            const QString shown = shownWord(selection).toString();
+            const QString word = ansiUpper(shown);
+            if (!isKnownWithoutLookup(word) && !m_state.words.IsKnownWord(word)) {
+                editor->setSelStart(start);
+                editor->setSelLength(int(trimmed));
+                if (!showAndWait(shown, &next)) {
+                    return false;
+                }
+                if ((editor = ActiveEditor())) {
+                    editor->setSelStart(next);
+                }
+                if (!yielded()) {
+                    return false;
+                }
+                continue;
+            }
+        }
+        start = next;
+        if (sinceYield.elapsed() >= YieldSpacingMs) {
+            editor->setSelStart(start);
+            if (!yielded()) {
+                return false;
+            }
+        }
+    }
+    if (editor) {
+        editor->setSelStart(start);
     }
     Label1->setText(QStringLiteral("Done Searching"));
     setAnswerButtons(false);
@@ -94,46 +127,9 @@ bool SpellCheck::scan()
     return true;
 }
 
-bool SpellCheck::checkWordAt(int *next)
+bool SpellCheck::showAndWait(const QString &shown, int *next)
 {
     QPointer<SpellCheck> self(this);
-    RichTextBox *editor = ActiveEditor();
-    if (!editor) {
-        return true;
-    }
-    const int start = editor->SelStart();
-    *next = start;
-    if (!yieldTo(self)) {
-        return false;
-    }
-    if (!(editor = ActiveEditor())) {
-        return true;
-    }
-    const QString grown = growSelection(editor);
-    *next = start + int(grown.size());
-    if (!yieldTo(self)) {
-        return false;
-    }
-    const qsizetype trimmed = trimmedLength(grown);
-    if (trimmed < grown.size()) {
-        if (!yieldTo(self)) {
-            return false;
-        }
-        if (!(editor = ActiveEditor())) {
-            return true;
-        }
-        editor->setSelLength(int(trimmed));
-    }
-    const QStringView selection = QStringView(grown).first(trimmed);
-    if (isSkipped(selection)) {
-        return true;
-    }
-    const QString shown = shownWord(selection).toString();
-    const QString word = ansiUpper(shown);
-    if (isKnownWithoutLookup(word) || m_state.words.IsKnownWord(word)) {
-        return yieldTo(self);
-    }
-
     Label1->setText(QStringLiteral("Not Recognized"));
     if (!yieldTo(self)) {
         return false;

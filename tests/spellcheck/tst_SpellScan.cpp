@@ -301,26 +301,29 @@ void TestSpellScan::exitWhileWaiting()
 void TestSpellScan::exitWhileScanning()
 {
     SpellFixture f(QByteArray("APPLE\r\n"));
-    f.setText(QStringLiteral("apple ").repeated(10));
+    // Long enough that the scan yields many times on its way through the known words.
+    const QString text = QStringLiteral("zqx ") + QStringLiteral("apple ").repeated(200000);
+    f.setText(text);
     FrameFixture::choose(f.active(), "SpellMenu");
-    AnswerScript script(f);
-    bool pressed = false;
     QString stateAtExit;
-    QObject::connect(f.editor(), &QPlainTextEdit::cursorPositionChanged, f.window, [&] {
-        if (!pressed && f.editor()->SelStart() >= 24) {
-            pressed = true;
-            f.window->cmdExit->click();
+    AnswerScript script(f, { [&](SpellFixture &f) {
+        // Pressed at the scan's next yield, after it has gone on.
+        QTimer::singleShot(0, f.window, [&] {
             stateAtExit = windowState(f.window);
-        }
-    });
+            f.window->cmdExit->click();
+        });
+        f.window->cmdIgnore->click();
+    } });
     script.start();
-    QVERIFY(pressed);
-    QCOMPARE(stateAtExit, QStringLiteral("Searching Document | Start Exit - - -"));
-    // Exit came while the word at 24 grew: the scan ends after that word.
-    QCOMPARE(f.editor()->SelStart(), 30);
+    QCOMPARE(script.shownWords(), QStringList({ "zqx" }));
+    QCOMPARE(stateAtExit, QStringLiteral("Searching Document | - Exit - - Ignore"));
+    // The caret stands after the last word examined.
+    const int caret = f.editor()->SelStart();
+    QVERIFY2(caret >= 4 && caret < text.size(), qPrintable(QString::number(caret)));
+    QCOMPARE((caret - 4) % 6, 0);
+    QCOMPARE(f.editor()->SelLength(), 0);
     QVERIFY(!f.window->isVisible());
     QCOMPARE(windowState(f.window), QStringLiteral("Done Searching | Start Exit - - -"));
-    QVERIFY(script.stops.isEmpty());
 }
 
 void TestSpellScan::exitWithNoScanOnlyHides()
@@ -366,26 +369,21 @@ void TestSpellScan::closingTheDocumentWhileWaiting()
 void TestSpellScan::closingTheDocumentWhileScanning()
 {
     SpellFixture f(QByteArray("APPLE\r\n"));
-    const QString text = QStringLiteral("apple ").repeated(20000);
+    const QString text = QStringLiteral("zqx ") + QStringLiteral("apple ").repeated(200000);
     f.setText(text);
-    frmNotePad *doc = f.active();
     RichTextBox *editor = f.editor();
     int reached = 0;
-    bool closing = false;
-    QObject::connect(editor, &QPlainTextEdit::cursorPositionChanged, f.window, [&] {
-        reached = qMax(reached, editor->SelStart());
-        if (!closing && reached >= 60) {
-            closing = true;
-            // Runs at the scan's next yield.
-            QMetaObject::invokeMethod(doc, &QWidget::close, Qt::QueuedConnection);
-        }
-    });
-    AnswerScript script(f);
+    QObject::connect(editor, &QPlainTextEdit::cursorPositionChanged, f.window,
+        [&] { reached = qMax(reached, editor->SelStart()); });
+    AnswerScript script(f, { [&](SpellFixture &f) {
+        // Closed at the scan's next yield, after it has gone on.
+        QMetaObject::invokeMethod(f.active(), &QWidget::close, Qt::QueuedConnection);
+        f.window->cmdIgnore->click();
+    } });
     script.start();
-    QVERIFY(closing);
     QVERIFY(f.documents().isEmpty());
+    QCOMPARE(script.shownWords(), QStringList({ "zqx" }));
     QVERIFY2(reached < text.size(), "the scan went on after its document closed");
-    QVERIFY(script.stops.isEmpty());
     QCOMPARE(windowState(f.window), QStringLiteral("Done Searching | Start Exit - - -"));
 }
 
