@@ -93,7 +93,13 @@ void WordListReader::readToItemEnd(QString *text)
             ++m_pos;
         }
         if (text) {
-            text->append(QStringView(m_buffer).sliced(from, m_pos - from));
+            const QStringView part = QStringView(m_buffer).sliced(from, m_pos - from);
+            // Most items lie whole in the buffer: one exact allocation each.
+            if (text->isEmpty()) {
+                *text = part.toString();
+            } else {
+                text->append(part);
+            }
         }
         if (m_pos < size) {
             return;

@@ -15,6 +15,7 @@ WordStore::WordStore()
 {
     for (int n = 1; n <= BucketCount; ++n) {
         m_buckets[n - 1].words.reserve(capacity(n));
+        m_buckets[n - 1].known.reserve(capacity(n));
     }
 }
 
