@@ -7,10 +7,12 @@
 #include "platform/Geometry.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 
@@ -91,12 +93,24 @@ void SpellCheck::SpellMenu_Click()
 
 void SpellCheck::placeAgainstFrame()
 {
-    const QRect frameBox = parentWidget()->frameGeometry();
-    if (pixelsToTwips(frameBox.top()) > RoomAboveFrame) {
-        move(frameBox.left(), frameBox.top() - twipsToPixels(HeightAboveFrame));
-    } else {
-        centreOnScreen(this);
+    const QWidget *frame = parentWidget();
+    // Until the window manager has told the size of this window's frame, take the frame
+    // window's for it.
+    QPoint toClient;
+    QSize outer = frameGeometry().size();
+    if (isVisible() && frameGeometry() == geometry()) {
+        toClient = frame->geometry().topLeft() - frame->frameGeometry().topLeft();
+        outer += frame->frameGeometry().size() - frame->geometry().size();
     }
+    const QRect frameBox = frame->frameGeometry();
+    QPoint topLeft;
+    if (pixelsToTwips(frameBox.top()) > RoomAboveFrame) {
+        topLeft = QPoint(frameBox.left(), frameBox.top() - twipsToPixels(HeightAboveFrame));
+    } else if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        topLeft = area.topLeft() + centredTopLeft(outer, area.size());
+    }
+    move(topLeft + toClient);
 }
 
 void SpellCheck::cmdIgnore_Click()
