@@ -157,6 +157,11 @@ void SpellCheck::setAnswerButtons(bool enabled)
 
 void SpellCheck::closeEvent(QCloseEvent *event)
 {
-    // The window is never unloaded; Exit puts it away.
+    // The window is never unloaded; Exit puts it away. Once the program ends it goes with the
+    // other windows, so that the ending is not refused.
+    if (ProgramEnding()) {
+        event->accept();
+        return;
+    }
     event->ignore();
 }

@@ -391,11 +391,14 @@ void TestSpellScan::closingTheFrameWhileWaitingKeepsAddedWords()
 {
     SpellFixture f;
     f.setText(QStringLiteral("zqx qvw rrr"));
+    FrameFixture::choose(f.active(), "SpellMenu");
     AnswerScript script(f, { AnswerScript::add(), [](SpellFixture &f) { f.frame()->close(); } });
     script.start();
     QVERIFY(ProgramEnding());
     QCOMPARE(script.shownWords(), QStringList({ "zqx", "qvw" }));
     QCOMPARE(f.listBytes(), QByteArray("ZQX\r\n"));
+    // Closing every window, as the ending program does, is not refused.
+    QVERIFY(f.window->close());
 }
 
 void TestSpellScan::stateTableAtEachMoment()
