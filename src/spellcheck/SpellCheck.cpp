@@ -38,26 +38,22 @@ SpellCheck::SpellCheck(QWidget *frame)
     setWindowTitle(QStringLiteral("Spell Checker"));
     setFixedClientSize(this, 6135, 1290);
 
+    // Made in tab order, so the window's first focus goes to Start.
+    cmdStart = button(this, QStringLiteral("Start"), "cmdStart", 3360, 1215);
+    cmdExit = button(this, QStringLiteral("Exit"), "cmdExit", 4680, 1215);
+    Text1 = placed(new QLineEdit(this), "Text1", 120, 480, 5895, 315);
+    Text1->setFont(designFont(QStringLiteral("Arial"), 8.25, true));
+    cmdChange = button(
+        this, QStringLiteral("Change"), "cmdChange", 1080, 855, QStringLiteral("MS Sans Serif"));
     Label1 = placed(
         new QLabel(QStringLiteral("Loading Dictionary..."), this), "Label1", 240, 120, 3015, 375);
     Label1->setFont(designFont(QStringLiteral("Arial"), 9.75, true));
-    Text1 = placed(new QLineEdit(this), "Text1", 120, 480, 5895, 315);
-    Text1->setFont(designFont(QStringLiteral("Arial"), 8.25, true));
     cmdAdd = button(this, QStringLiteral("Add"), "cmdAdd", 120, 735);
-    cmdChange = button(
-        this, QStringLiteral("Change"), "cmdChange", 1080, 855, QStringLiteral("MS Sans Serif"));
     cmdIgnore = button(this, QStringLiteral("Ignore"), "cmdIgnore", 2160, 855);
-    cmdStart = button(this, QStringLiteral("Start"), "cmdStart", 3360, 1215);
-    cmdExit = button(this, QStringLiteral("Exit"), "cmdExit", 4680, 1215);
 
     for (QPushButton *disabled : { cmdAdd, cmdChange, cmdIgnore, cmdStart }) {
         disabled->setEnabled(false);
     }
-    setTabOrder(cmdStart, cmdExit);
-    setTabOrder(cmdExit, Text1);
-    setTabOrder(Text1, cmdChange);
-    setTabOrder(cmdChange, cmdAdd);
-    setTabOrder(cmdAdd, cmdIgnore);
 
     connect(cmdStart, &QPushButton::clicked, this, &SpellCheck::cmdStart_Click);
     connect(cmdIgnore, &QPushButton::clicked, this, &SpellCheck::cmdIgnore_Click);

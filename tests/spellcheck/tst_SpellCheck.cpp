@@ -144,6 +144,8 @@ void TestSpellCheck::tabOrder()
     const QList<QWidget *> expected = { created.cmdStart, created.cmdExit, created.Text1,
         created.cmdChange, created.cmdAdd, created.cmdIgnore, created.cmdStart };
     QCOMPARE(focusChain(created.cmdStart, 7), expected);
+    // The window's own first focus.
+    QCOMPARE(focusChain(&created, 2).at(1), created.cmdStart);
 }
 
 void TestSpellCheck::startUpLoadsTheListHiddenBeforeItsLaterSteps()
