@@ -1,5 +1,7 @@
 #include "RichTextBox.h"
 
+#include "ReservedChars.h"
+
 #include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -34,6 +36,11 @@ RichTextBox::RichTextBox(QWidget *parent)
     setFrameShape(QFrame::NoFrame);
     setLineWrapMode(QPlainTextEdit::NoWrap);
     connect(this, &QPlainTextEdit::textChanged, this, &RichTextBox::Change);
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+        if (followsStandIn(textCursor())) {
+            setCurrentCharFormat(QTextCharFormat());
+        }
+    });
 }
 
 QString RichTextBox::toQtText(const QString &text)
@@ -65,12 +72,23 @@ QString RichTextBox::Text() const
         from = at + 1;
     }
     std::copy(raw.constData() + from, raw.constData() + raw.size(), out);
+    for (const ReservedChar &reserved : carriedReservedChars(document(), 0, raw)) {
+        text[toProgram(reserved.offset)] = reserved.character;
+    }
     return text;
 }
 
 void RichTextBox::setText(const QString &text)
 {
-    setPlainText(toQtText(text));
+    QString qtText = toQtText(text);
+    const QList<ReservedChar> hidden = hideReservedChars(qtText);
+    setPlainText(qtText);
+    if (!hidden.isEmpty()) {
+        // Marking the stand-ins is part of loading the text, not a step to undo.
+        document()->setUndoRedoEnabled(false);
+        markReservedChars(document(), 0, hidden);
+        document()->setUndoRedoEnabled(true);
+    }
 }
 
 int RichTextBox::TextLength() const
@@ -118,8 +136,13 @@ QString RichTextBox::programText(int from, int to) const
     QTextCursor cursor(document());
     cursor.setPosition(from);
     cursor.setPosition(to, QTextCursor::KeepAnchor);
-    QString text = cursor.selectedText();
+    const QString qtText = cursor.selectedText();
+    QString text = qtText;
     text.replace(ParagraphBreak, CrLf);
+    const int programFrom = toProgram(from);
+    for (const ReservedChar &reserved : carriedReservedChars(document(), from, qtText)) {
+        text[toProgram(from + reserved.offset) - programFrom] = reserved.character;
+    }
     return text;
 }
 
@@ -195,8 +218,7 @@ void RichTextBox::setSelText(const QString &text)
     if (!from.afterCr && !to.afterCr) {
         cursor.setPosition(from.position);
         cursor.setPosition(to.position, QTextCursor::KeepAnchor);
-        const QString inserted = toQtText(text);
-        cursor.insertText(inserted);
+        insertWithReservedChars(cursor, toQtText(text));
     } else {
         // Half a line end is involved: splice in program text over the whole breaks it touches and
         // let the line ends be made CR LF again.
@@ -209,7 +231,7 @@ void RichTextBox::setSelText(const QString &text)
         const QString head = toQtText(before + text);
         cursor.setPosition(qtFrom);
         cursor.setPosition(qtTo, QTextCursor::KeepAnchor);
-        cursor.insertText(toQtText(before + text + after));
+        insertWithReservedChars(cursor, toQtText(before + text + after));
         cursor.setPosition(qtFrom + head.size());
     }
     setTextCursor(cursor);
