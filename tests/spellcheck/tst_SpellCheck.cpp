@@ -21,13 +21,13 @@ QString installedListPath()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/tw_spell.dat");
 }
 
-// A list that fills every bucket with long words, so its load runs long enough to yield.
+// A list of long words in every letter bucket, so its load runs long enough to yield many times.
 QByteArray longList()
 {
     QByteArray bytes;
     for (const char *letter : { "A", "C", "E", "G", "I", "M", "Q", "U" }) {
         for (int n = 1; n <= 4000; ++n) {
-            bytes += letter + QByteArray(60, 'X') + QByteArray::number(n) + "\r\n";
+            bytes += letter + QByteArray(300, 'X') + QByteArray::number(n) + "\r\n";
         }
     }
     return bytes;
