@@ -6,3 +6,4 @@ class QObject;
 QObject *createSearchBench();
 QObject *createFilesBench();
 QObject *createPrintingBench();
+QObject *createSpellBench();

@@ -9,7 +9,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     int failed = 0;
-    for (QObject *(*create)() : { createSearchBench, createFilesBench, createPrintingBench }) {
+    for (QObject *(*create)() :
+        { createSearchBench, createFilesBench, createPrintingBench, createSpellBench }) {
         const std::unique_ptr<QObject> bench(create());
         if (QTest::qExec(bench.get(), argc, argv) != 0) {
             ++failed;
