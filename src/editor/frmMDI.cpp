@@ -42,7 +42,7 @@ frmMDI::frmMDI()
     theFrame = this;
     initResources();
     setProgramEnding(false);
-    setWindowTitle(QStringLiteral("Tarnwick for Windows95"));
+    setCaption(QStringLiteral("Tarnwick for Windows95"));
     QIcon icon;
     icon.addFile(QStringLiteral(":/pictures/tarnwick32.png"));
     icon.addFile(QStringLiteral(":/pictures/tarnwick16.png"));
@@ -88,6 +88,12 @@ frmMDI::~frmMDI()
 frmMDI *frmMDI::instance()
 {
     return theFrame;
+}
+
+void frmMDI::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    setWindowTitle(caption);
 }
 
 void frmMDI::buildToolbar()
@@ -211,7 +217,7 @@ void frmMDI::Form_Load(const QString &commandLine)
         openCommandLineFile(commandLine);
     }
 
-    setWindowTitle(QStringLiteral("Tarnwick for Windows95 v1.06"));
+    setCaption(QStringLiteral("Tarnwick for Windows95 v1.06"));
     emit spellCheckerLoading();
     RefreshRecentMenus();
     searchState().SearchDirection = SearchDown;

@@ -26,6 +26,11 @@ public:
 
     static frmMDI *instance();
 
+    // The frame's own caption. The window title may differ: while a document window is maximised
+    // it carries that window's caption too.
+    QString Caption() const { return m_caption; }
+    void setCaption(const QString &caption);
+
     // Start-up; commandLine is the program's arguments joined by single blanks.
     void Form_Load(const QString &commandLine);
 
@@ -108,6 +113,7 @@ private:
     void openCommandLineFile(const QString &commandLine);
 
     DocumentTables m_tables;
+    QString m_caption;
     QMdiArea *m_clientArea;
     QPointer<frmNotePad> m_activeDoc;
     QList<QAction *> m_frameMenuBar;
