@@ -13,6 +13,7 @@
 #include "platform/DoEvents.h"
 #include "platform/Geometry.h"
 #include "platform/Paths.h"
+#include "platform/PictureButton.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -116,13 +117,12 @@ void frmMDI::buildToolbar()
         { &SSCommand6, "SSCommand6", 2640, "print", 16 },
     };
     for (const Button &b : buttons) {
-        auto *button = new QToolButton(picToolbar);
+        auto *button = new PictureButton(picToolbar);
         button->setObjectName(QString::fromLatin1(b.name));
         button->setGeometry(
             twipsToPixels(b.left), 0, twipsToPixels(ButtonSize), twipsToPixels(ButtonSize));
         button->setIcon(QIcon(QStringLiteral(":/pictures/%1.png").arg(QLatin1String(b.picture))));
         button->setIconSize(QSize(b.pictureSize, b.pictureSize));
-        button->setFocusPolicy(Qt::StrongFocus);
         *b.button = button;
     }
     SSCommand2->setToolTip(QStringLiteral("New"));

@@ -23,7 +23,8 @@ QStringList shownItems(const QList<QAction *> &items)
         const QAction *item = items.at(i);
         if (item->isVisible()) {
             shown << QString::number(i) + QLatin1Char(' ')
-                    + (item->isSeparator() ? QStringLiteral("-") + item->text() : RecentItemPath(item));
+                    + (item->isSeparator() ? QStringLiteral("-") + item->text()
+                                           : RecentItemPath(item));
         }
     }
     return shown;

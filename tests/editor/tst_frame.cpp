@@ -44,6 +44,7 @@ private slots:
     void documentButtonsComeBackWithNew();
     void menuBarFollowsTheActiveDocument();
     void focusGoesToNewOnlyWithToolbar();
+    void focusOnNewIsVisible();
     void toolbarToggleAcrossWindows();
     void rightButtonMenuByCaption_data();
     void rightButtonMenuByCaption();
@@ -229,6 +230,24 @@ void TestFrame::menuBarFollowsTheActiveDocument()
     QCOMPARE(f.active(), second);
     QCOMPARE(f.frame()->menuBar()->actions().first(), second->mnuFile->menuAction());
     QCOMPARE(menuBarTitles(f.frame()), documentMenus);
+}
+
+void TestFrame::focusOnNewIsVisible()
+{
+    FrameFixture f;
+    QVERIFY(QTest::qWaitForWindowActive(f.frame()));
+    QToolButton *newButton = f.frame()->SSCommand2;
+    f.active()->Text1->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), f.active()->Text1);
+    const QImage unfocused = newButton->grab().toImage();
+
+    FrameFixture::choose(f.active(), "mnuFNew");
+    QTRY_COMPARE(QApplication::focusWidget(), newButton);
+    const QImage focused = newButton->grab().toImage();
+    QVERIFY(focused != unfocused);
+    // A frame inside the border: the picture in the middle stays as it was.
+    const QRect middle(newButton->width() / 2 - 4, newButton->height() / 2 - 4, 8, 8);
+    QCOMPARE(focused.copy(middle), unfocused.copy(middle));
 }
 
 void TestFrame::focusGoesToNewOnlyWithToolbar()
