@@ -2,6 +2,7 @@
 
 #include "AppState.h"
 #include "DocumentCommands.h"
+#include "DocumentPlacement.h"
 #include "MenuItems.h"
 #include "OpenSaveCommands.h"
 #include "RecentMenus.h"
@@ -23,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSessionManager>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -35,6 +37,8 @@ constexpr int ClientWidth = 8550;
 constexpr int ClientHeight = 4920;
 constexpr int ToolbarHeight = 435;
 constexpr int ButtonSize = 375;
+constexpr int DocumentClientWidth = 5670;
+constexpr int DocumentClientHeight = 4245;
 
 } // namespace
 
@@ -59,6 +63,11 @@ frmMDI::frmMDI()
     layout->addWidget(picToolbar);
     m_clientArea = new QMdiArea(client);
     m_clientArea->setBackground(QColor(128, 128, 128));
+    // Closing the active window activates the one active before it.
+    m_clientArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    // Every window can be reached, also one moved partly outside the area.
+    m_clientArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_clientArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     layout->addWidget(m_clientArea);
     setCentralWidget(client);
 
@@ -259,9 +268,22 @@ frmNotePad *frmMDI::createDocWindow(int n)
     emit documentCreated(doc);
     m_tables.setWindow(n, doc);
     m_clientArea->addSubWindow(doc);
+    placeNewDocument(doc);
     doc->show();
     showDocWindow(doc);
     return doc;
+}
+
+void frmMDI::placeNewDocument(frmNotePad *doc)
+{
+    // The window's frame around the design client area, as the subwindow lays it out.
+    doc->ensurePolished();
+    const QMargins frame = doc->contentsMargins();
+    const QSize design = twipsRect(0, 0, DocumentClientWidth, DocumentClientHeight).size();
+    const int step = doc->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, doc)
+        + doc->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, doc);
+    const QSize area = m_clientArea->viewport()->size();
+    doc->setGeometry(newDocumentPlace(m_documentsPlaced++, design.grownBy(frame), area, step));
 }
 
 void frmMDI::showDocWindow(frmNotePad *doc)

@@ -107,6 +107,8 @@ private:
     // The menu bar shows doc's menus, or the frame's own when doc is nullptr.
     void showMenusOf(frmNotePad *doc);
     void endProgram();
+    // A new document window at its design size on the next cascade place of the client area.
+    void placeNewDocument(frmNotePad *doc);
 
     // Start-up steps served by the file, workspace and spell-checking code.
     void readWorkspaceFile();
@@ -114,6 +116,7 @@ private:
 
     DocumentTables m_tables;
     QString m_caption;
+    int m_documentsPlaced = 0;
     QMdiArea *m_clientArea;
     QPointer<frmNotePad> m_activeDoc;
     QList<QAction *> m_frameMenuBar;
