@@ -2,8 +2,11 @@
 
 #include <QTextBrowser>
 
+class QPushButton;
+
 // The help window: the help file is HTML with one topic per anchor named by its keyword. A missing
-// file or keyword shows a short note in the window instead; showing help never fails.
+// file or keyword shows a short note in the window instead; showing help never fails. Contents,
+// Back and Forward buttons above the text move through the topics, as the old help viewer's did.
 class HelpWindow : public QTextBrowser
 {
     Q_OBJECT
@@ -18,12 +21,24 @@ public:
 
     // The one help window of the program, created on first use and again after it was closed.
     static HelpWindow *instance();
-    // Brings the one help window up on the topic; returns it.
+    // Brings the one help window up on the topic, centred over the program's window when it
+    // first shows, with that window's icon; returns it.
     static HelpWindow *open(const QString &helpFile, const QString &keyword);
+
+    QPushButton *contentsButton() const { return m_contents; }
+    QPushButton *backButton() const { return m_back; }
+    QPushButton *forwardButton() const { return m_forward; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     bool hasAnchor(const QString &name) const;
     void showNote(const QString &note);
 
     bool m_showsTopic = false;
+    QWidget *m_buttonBar;
+    QPushButton *m_contents;
+    QPushButton *m_back;
+    QPushButton *m_forward;
 };
