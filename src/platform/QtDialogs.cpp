@@ -25,8 +25,9 @@ QString lastFileBoxFolder;
 // Room that a caption bar takes beside its title: the window icon and three buttons.
 constexpr int CaptionBarExtras = 96;
 // A file box in which the name, size and date columns can be read.
-constexpr QSize ReadableFileBoxSize(760, 460);
-constexpr int ReadableNameColumnWidth = 320;
+constexpr QSize ReadableFileBoxSize(800, 460);
+// Name, size, type and date modified.
+constexpr int ReadableColumnWidths[] = { 250, 90, 130, 170 };
 
 QMessageBox::StandardButtons standardButtons(MsgButtons buttons)
 {
@@ -103,10 +104,25 @@ void makeRoomForTitle(QMessageBox &box)
 // system, which the program would ignore, are taken out of Qt's box.
 void trimFontDialog(QFontDialog &dialog)
 {
+    QGroupBox *effects = nullptr;
+    QGroupBox *sample = nullptr;
     for (QGroupBox *group : dialog.findChildren<QGroupBox *>()) {
-        if (!group->findChildren<QCheckBox *>().isEmpty()) {
-            group->hide();
-        }
+        (group->findChildren<QCheckBox *>().isEmpty() ? sample : effects) = group;
+    }
+    auto *grid = qobject_cast<QGridLayout *>(dialog.layout());
+    if (effects && sample && grid) {
+        // The sample takes the room the effects had, so its text keeps its height.
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(effects), &row, &column, &rows, &columns);
+        const int left = column;
+        grid->getItemPosition(grid->indexOf(sample), &row, &column, &rows, &columns);
+        sample->setMinimumHeight(effects->sizeHint().height());
+        grid->removeWidget(effects);
+        effects->hide();
+        grid->removeWidget(sample);
+        grid->addWidget(sample, row, left, rows, column + columns - left);
+    } else if (effects) {
+        effects->hide();
     }
     for (QComboBox *combo : dialog.findChildren<QComboBox *>()) {
         combo->hide();
@@ -141,7 +157,10 @@ std::optional<QString> runFileDialog(const FileBoxRequest &request, QFileDialog:
         dialog.selectFile(request.fileName);
     }
     if (auto *files = dialog.findChild<QTreeView *>()) {
-        files->header()->resizeSection(0, ReadableNameColumnWidth);
+        int column = 0;
+        for (int width : ReadableColumnWidths) {
+            files->header()->resizeSection(column++, width);
+        }
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;

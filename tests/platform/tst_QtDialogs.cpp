@@ -108,11 +108,19 @@ void TestQtDialogs::fontBoxOffersFamilyStyleSizeAndSample()
     int checkBoxes = -1;
     int combos = -1;
     int groups = -1;
+    bool sampleShown = false;
     whenModal([&](QWidget *dialog) {
         lists = visibleCount<QListView>(dialog);
         checkBoxes = visibleCount<QCheckBox>(dialog);
         combos = visibleCount<QComboBox>(dialog);
         groups = visibleCount<QGroupBox>(dialog);
+        for (QGroupBox *group : dialog->findChildren<QGroupBox *>()) {
+            if (auto *text = group->findChild<QLineEdit *>(); text && group->isVisible()) {
+                sampleShown = !text->text().isEmpty()
+                    && text->height() >= text->fontMetrics().height()
+                    && text->width() >= text->fontMetrics().horizontalAdvance(text->text());
+            }
+        }
         if (auto *box = qobject_cast<QFontDialog *>(dialog)) {
             QFont font(QStringLiteral("DejaVu Sans"));
             font.setPointSize(14);
@@ -126,6 +134,7 @@ void TestQtDialogs::fontBoxOffersFamilyStyleSizeAndSample()
 
     QCOMPARE(lists, 3); // family, style, size
     QCOMPARE(groups, 1); // the sample
+    QVERIFY(sampleShown);
     QCOMPARE(checkBoxes, 0); // no strikeout or underline
     QCOMPARE(combos, 0); // no writing system
     QVERIFY(chosen);
