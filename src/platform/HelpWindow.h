@@ -1,13 +1,15 @@
 #pragma once
 
 #include <QTextBrowser>
+#include <QWidget>
 
 class QPushButton;
+class QScrollBar;
 
 // The help window: the help file is HTML with one topic per anchor named by its keyword. A missing
 // file or keyword shows a short note in the window instead; showing help never fails. Contents,
 // Back and Forward buttons above the text move through the topics, as the old help viewer's did.
-class HelpWindow : public QTextBrowser
+class HelpWindow : public QWidget
 {
     Q_OBJECT
 
@@ -28,16 +30,17 @@ public:
     QPushButton *contentsButton() const { return m_contents; }
     QPushButton *backButton() const { return m_back; }
     QPushButton *forwardButton() const { return m_forward; }
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
+    // The text below the buttons.
+    QTextBrowser *text() const { return m_text; }
+    QString toPlainText() const { return m_text->toPlainText(); }
+    QScrollBar *verticalScrollBar() const { return m_text->verticalScrollBar(); }
 
 private:
     bool hasAnchor(const QString &name) const;
     void showNote(const QString &note);
 
     bool m_showsTopic = false;
-    QWidget *m_buttonBar;
+    QTextBrowser *m_text;
     QPushButton *m_contents;
     QPushButton *m_back;
     QPushButton *m_forward;

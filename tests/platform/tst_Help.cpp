@@ -92,8 +92,8 @@ void TestHelp::contentsBackAndForward()
     QVERIFY(window->contentsButton()->isVisible());
     QVERIFY(!window->backButton()->isEnabled());
     QVERIFY(!window->forwardButton()->isEnabled());
-    // The text starts below the buttons.
-    QVERIFY(window->viewport()->geometry().top() >= window->contentsButton()->geometry().bottom());
+    // The text and its scroll bar start below the buttons.
+    QVERIFY(window->text()->geometry().top() > window->contentsButton()->geometry().bottom());
 
     QTest::mouseClick(window->contentsButton(), Qt::LeftButton);
     QTRY_COMPARE(scroll->value(), atContents);
@@ -109,7 +109,7 @@ void TestHelp::contentsBackAndForward()
     QVERIFY(!window->forwardButton()->isEnabled());
 
     // A link followed in the text goes into the history too.
-    window->setSource(QUrl(QStringLiteral("#NEXT")));
+    window->text()->setSource(QUrl(QStringLiteral("#NEXT")));
     QTRY_VERIFY(scroll->value() >= atFind);
     QTest::mouseClick(window->backButton(), Qt::LeftButton);
     QTRY_COMPARE(scroll->value(), atContents);
