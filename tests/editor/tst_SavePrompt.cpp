@@ -85,6 +85,7 @@ void tst_SavePrompt::titledWithTheFrameCaption_data()
     QTest::newRow("maximised") << "maximised" << false;
     QTest::newRow("maximised, then restored") << "restored" << false;
     QTest::newRow("maximised at start-up by a command-line file") << "maximised" << true;
+    QTest::newRow("maximised at start-up, then restored") << "restored" << true;
     QTest::newRow("minimised") << "minimised" << false;
 }
 
