@@ -7,6 +7,7 @@
 #include "editor/frmNotePad.h"
 #include "platform/Controls.h"
 #include "platform/Geometry.h"
+#include "platform/HelpWindow.h"
 #include "platform/Paths.h"
 #include "platform/QtDialogs.h"
 #include "support/FrameFixture.h"
@@ -83,6 +84,7 @@ private slots:
     void dialogsCentreByOuterSize_data();
     void dialogsCentreByOuterSize();
     void messageBoxAsksNoMinimiseOrMaximise();
+    void helpWindowCentresOverTheFrame();
 };
 
 void TestDesktopFrame::firstStartIsCentredWithTheDesignClientArea()
@@ -203,6 +205,28 @@ void TestDesktopFrame::messageBoxAsksNoMinimiseOrMaximise()
         QStringLiteral("Text Not Found"), MsgButtons::OK, MsgIcon::None);
     QVERIFY(asked);
     QVERIFY(noMinMax);
+}
+
+void TestDesktopFrame::helpWindowCentresOverTheFrame()
+{
+    FrameFixture f;
+    QVERIFY(framed(f.frame()));
+    // Away from the screen's centre, so centring over the frame is told apart.
+    f.frame()->move(60, 40);
+    QRect frame;
+    QTRY_VERIFY(outerSettles(f.frame(), &frame) && frame.topLeft() == QPoint(60, 40));
+    Dialogs::setParentWindow(f.frame());
+
+    QPointer<HelpWindow> help = HelpWindow::open(App().HelpPath, QStringLiteral("CONTENTS"));
+    QVERIFY(framed(help));
+    QRect outer;
+    QVERIFY(outerSettles(help, &outer));
+    const QPoint offCentre = outer.center() - frame.center();
+    QVERIFY2(offCentre.manhattanLength() <= 1,
+        qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
+    QVERIFY(!help->windowIcon().isNull());
+    help->close();
+    QTRY_VERIFY(help.isNull());
 }
 
 QTEST_MAIN(TestDesktopFrame)
