@@ -1,6 +1,7 @@
 #include "CommandWiring.h"
 #include "editor/CommandLine.h"
 #include "editor/frmMDI.h"
+#include "platform/ProgramStyle.h"
 
 #include <QApplication>
 
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
     QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarnwick"));
     QApplication::setOrganizationName(QStringLiteral("Tarnwick"));
+    useProgramStyle();
     // Hidden tool windows must not keep the program alive, nor a visible one end it early: the
     // frame says when the program ends.
     QApplication::setQuitOnLastWindowClosed(false);
