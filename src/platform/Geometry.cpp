@@ -32,12 +32,16 @@ QPoint centredTopLeft(QSize outerSize, QSize screenSize)
 }
 
 namespace {
-// Puts the window's outer top-left corner, the window manager's frame included, at topLeft.
 void placeOuterAt(QWidget *window, QPoint topLeft, const QMargins &frame)
 {
     window->setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), window->size()));
 }
 } // namespace
+
+void placeOuterAt(QWidget *window, QPoint topLeft)
+{
+    placeOuterAt(window, topLeft, windowFrameExtents(window));
+}
 
 void centreOnScreen(QWidget *window)
 {

@@ -24,6 +24,8 @@ QPoint centredTopLeft(QSize outerSize, QSize screenSize);
 void centreOnScreen(QWidget *window);
 // Centres a window's outer rectangle over another window's.
 void centreOver(QWidget *window, QWidget *over);
+// Puts the window's outer top-left corner, the window manager's frame included, at topLeft.
+void placeOuterAt(QWidget *window, QPoint topLeft);
 
 // The window above all others, or back among them, keeping its place and size.
 void setTopmost(QWidget *window, bool topmost);

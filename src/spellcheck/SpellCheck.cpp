@@ -7,12 +7,10 @@
 #include "platform/Geometry.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -83,30 +81,19 @@ void SpellCheck::SpellMenu_Click()
     setTopmost(this, true);
     show();
     raise();
-    // The window frame counts once the window is shown: place it again by its outer size.
+    // Where the window frame is known only once the window is mapped, place it again.
     placeAgainstFrame();
 }
 
 void SpellCheck::placeAgainstFrame()
 {
-    const QWidget *frame = parentWidget();
-    // Until the window manager has told the size of this window's frame, take the frame
-    // window's for it.
-    QPoint toClient;
-    QSize outer = frameGeometry().size();
-    if (isVisible() && frameGeometry() == geometry()) {
-        toClient = frame->geometry().topLeft() - frame->frameGeometry().topLeft();
-        outer += frame->frameGeometry().size() - frame->geometry().size();
-    }
-    const QRect frameBox = frame->frameGeometry();
-    QPoint topLeft;
+    const QRect frameBox = parentWidget()->frameGeometry();
     if (pixelsToTwips(frameBox.top()) > RoomAboveFrame) {
-        topLeft = QPoint(frameBox.left(), frameBox.top() - twipsToPixels(HeightAboveFrame));
-    } else if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        topLeft = area.topLeft() + centredTopLeft(outer, area.size());
+        placeOuterAt(
+            this, QPoint(frameBox.left(), frameBox.top() - twipsToPixels(HeightAboveFrame)));
+    } else {
+        centreOnScreen(this);
     }
-    move(topLeft + toClient);
 }
 
 void SpellCheck::cmdIgnore_Click()
