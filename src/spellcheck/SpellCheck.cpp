@@ -77,8 +77,9 @@ void SpellCheck::Form_Load()
 
 void SpellCheck::SpellMenu_Click()
 {
-    placeAgainstFrame();
+    // Made topmost first: that makes a new native window, whose frame the placing then asks for.
     setTopmost(this, true);
+    placeAgainstFrame();
     show();
     raise();
     // Where the window frame is known only once the window is mapped, place it again.
