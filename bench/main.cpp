@@ -10,7 +10,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     int failed = 0;
     for (QObject *(*create)() :
-        { createSearchBench, createFilesBench, createMemoryBench, createEditingBench }) {
+        { createSearchBench, createFilesBench, createPrintingBench, createSpellBench,
+            createMemoryBench, createEditingBench }) {
         const std::unique_ptr<QObject> bench(create());
         // TARNWICK_BENCH=EditingBench runs that class alone.
         const QByteArray only = qgetenv("TARNWICK_BENCH");

@@ -17,12 +17,10 @@ const char *const DocumentFileFilter
 namespace {
 constexpr int OpenFilterAll = 1;
 constexpr int SaveFilterText = 2;
-} // namespace
 
-bool hasNoFile(const QString &caption)
-{
-    return caption.startsWith(QLatin1String("Untitled"));
-}
+DocumentText readWithHourglass(const QString &path, qint64 maxBytes);
+frmNotePad *showReadFile(const QString &path, const DocumentText &file);
+} // namespace
 
 QString documentPath(const frmNotePad *doc)
 {
@@ -40,11 +38,13 @@ void ChooseAndLoadDoc()
         return;
     }
     const QString path = box.FileName;
-    if (isTooLargeToOpen(path)) {
+    // The limit counts the bytes read: a file may report a size of 0 or grow while it is read.
+    const DocumentText file = readWithHourglass(path, MaxOpenFileBytes);
+    if (file.status == DocumentText::Status::TooLarge) {
         MsgBox(QStringLiteral("The file is too large to open."));
         return;
     }
-    LoadDocFile(path);
+    showReadFile(path, file);
     NoteRecentFile(path);
 
     AppState &app = App();
@@ -57,12 +57,19 @@ void ChooseAndLoadDoc()
 
 frmNotePad *LoadDocFile(const QString &path)
 {
+    return showReadFile(path, readWithHourglass(path, -1));
+}
+
+namespace {
+DocumentText readWithHourglass(const QString &path, qint64 maxBytes)
+{
+    Hourglass hourglass;
+    return readDocumentFile(path, maxBytes);
+}
+
+frmNotePad *showReadFile(const QString &path, const DocumentText &file)
+{
     frmMDI *frame = frmMDI::instance();
-    DocumentText file;
-    {
-        Hourglass hourglass;
-        file = readDocumentFile(path);
-    }
     // A file that opens but can't be read makes no window either: an empty one would stand for it.
     if (!file.ok()) {
         MsgBox(QStringLiteral("Can't open file: ") + path);
@@ -78,6 +85,7 @@ frmNotePad *LoadDocFile(const QString &path)
     frame->showDocumentButtons(true);
     return doc;
 }
+} // namespace
 
 frmNotePad *showFileInNewWindow(
     int n, const QString &caption, const QString &path, const DocumentText &file)

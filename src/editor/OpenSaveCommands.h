@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Captions.h"
 #include "DocumentFile.h"
 
 #include <QString>
@@ -8,9 +9,6 @@ class frmNotePad;
 
 // The filter of both file boxes.
 extern const char *const DocumentFileFilter;
-
-// True for a caption whose first eight characters are exactly "Untitled": the document has no file.
-bool hasNoFile(const QString &caption);
 
 // The path Save writes a document with a file to: its real path, or the caption for a window
 // given no path of its own.

@@ -17,7 +17,10 @@ void fillItems(const QList<QAction *> &items, RecentMenuOwner owner, const QStri
             continue;
         }
         action->setSeparator(item.separator);
-        if (!item.separator) {
+        if (item.separator) {
+            // A separator with a text draws that text: the design's "-" would show as a dash.
+            action->setText(QString());
+        } else {
             // A path may hold '&', which a menu would take for a mnemonic.
             QString caption = item.caption;
             action->setText(caption.replace(QLatin1Char('&'), QStringLiteral("&&")));
@@ -32,7 +35,7 @@ QList<QAction *> addRecentFileItems(QMenu *fileMenu)
 {
     QList<QAction *> items;
     for (int i = 0; i < RecentMenuItemCount; ++i) {
-        QAction *item = fileMenu->addAction(RecentMenuDesignCaption(i));
+        QAction *item = fileMenu->addAction(i == 0 ? QString() : RecentMenuDesignCaption(i));
         item->setObjectName(QStringLiteral("mnuRecentFile%1").arg(i));
         item->setSeparator(i == 0);
         item->setVisible(false);

@@ -13,7 +13,7 @@ bool SavePrompt(frmNotePad *doc)
     }
     const QString question = QStringLiteral("The text in [") + doc->Caption()
         + QStringLiteral("] has changed.\n\rDo you want to save the changes?");
-    switch (MsgBox(question, MsgButtons::YesNoCancel, MsgIcon::Exclamation, frame->windowTitle())) {
+    switch (MsgBox(question, MsgButtons::YesNoCancel, MsgIcon::Exclamation, frame->Caption())) {
     case MsgResult::Yes: {
         // Closing after a save that didn't happen would throw the text away.
         const QString name = hasNoFile(doc->Caption())

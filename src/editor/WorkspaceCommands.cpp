@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Geometry.h"
 #include "platform/RichTextBox.h"
+#include "platform/WindowFrame.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -43,7 +44,7 @@ void ReadWorkspaceFile(frmMDI *frame, const QString &path)
 {
     const WorkspaceValues values = ReadWorkspace(path);
 
-    const QSize margins = frame->frameGeometry().size() - frame->size();
+    const QSize margins = outerSize(frame) - frame->size();
     const QSize minimum = frame->minimumSizeHint().expandedTo(QSize(1, 1));
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QSize largest = screen ? screen->virtualSize() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -64,9 +65,9 @@ void ReadWorkspaceFile(frmMDI *frame, const QString &path)
     app.DocFontSize = values.fontSize.value_or(DefaultDocFontSize);
 }
 
-QSizeF frameOuterTwips(const frmMDI *frame)
+QSizeF frameOuterTwips(frmMDI *frame)
 {
-    const QSize outer = frame->frameGeometry().size();
+    const QSize outer = outerSize(frame);
     return QSizeF(pixelsToTwips(outer.width()), pixelsToTwips(outer.height()));
 }
 

@@ -1,11 +1,18 @@
 #include "WorkspaceFile.h"
 
-#include <QFile>
+#include "platform/FileDescriptor.h"
+#include "platform/InPlaceFileWrite.h"
+#include "platform/RegularFileRead.h"
+#include "platform/SystemNames.h"
+
 #include <QLocale>
 #include <QtEndian>
 
+#include <cerrno>
 #include <cmath>
+#include <fcntl.h>
 #include <limits>
+#include <sys/stat.h>
 
 namespace {
 constexpr int FrameWidthRecord = 3;
@@ -75,13 +82,8 @@ QByteArray recordBytes(const QString &text)
     return record;
 }
 
-QString failureOf(const QFile &file)
-{
-    const QString description = file.errorString();
-    return description.isEmpty() ? qt_error_string(EIO) : description;
-}
-
-// Rewrites the records from firstRecord on, in place.
+// Rewrites the records from firstRecord on, in place. Opened without blocking, so that a FIFO
+// can't hold the command up; the system describes any failure (a full device, a pipe).
 QString writeRecords(const QString &path, int firstRecord, const QStringList &texts)
 {
     QByteArray records;
@@ -89,21 +91,24 @@ QString writeRecords(const QString &path, int firstRecord, const QStringList &te
         records += recordBytes(text);
     }
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
-        return failureOf(file);
+    FileDescriptor file(
+        ::open(toSystemName(path).constData(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
+    struct stat info
+    {
+    };
+    if (!file.isOpen() || ::fstat(file.get(), &info) != 0) {
+        return qt_error_string(errno);
     }
-    const qint64 offset = qint64(firstRecord - 1) * WorkspaceRecordBytes;
-    const qint64 size = file.size();
+    const off_t offset = off_t(firstRecord - 1) * WorkspaceRecordBytes;
     // A short file is filled up with zero bytes rather than left to the system's hole.
-    const QByteArray gap = size < offset ? QByteArray(offset - size, '\0') : QByteArray();
-    const qint64 start = size < offset ? size : offset;
-    if (!file.seek(start) || file.write(gap + records) != gap.size() + records.size()) {
-        return failureOf(file);
+    const bool isShort = S_ISREG(info.st_mode) && info.st_size < offset;
+    const QByteArray gap = isShort ? QByteArray(offset - info.st_size, '\0') : QByteArray();
+    const off_t start = isShort ? info.st_size : offset;
+    if (const int error = writeAllAt(file.get(), gap + records, start)) {
+        return qt_error_string(error);
     }
-    file.close();
-    if (file.error() != QFileDevice::NoError) {
-        return failureOf(file);
+    if (const int error = file.close()) {
+        return qt_error_string(error);
     }
     return QString();
 }
@@ -111,11 +116,12 @@ QString writeRecords(const QString &path, int firstRecord, const QStringList &te
 
 WorkspaceValues ReadWorkspace(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Only a regular file: a FIFO or a device would hold start-up up or never end.
+    const RegularFileBytes file = readRegularFile(toSystemName(path));
+    if (file.status != RegularFileBytes::Status::Read) {
         return {};
     }
-    const QByteArray bytes = file.read(qint64(FontSizeRecord) * WorkspaceRecordBytes);
+    const QByteArray bytes = file.bytes.left(qsizetype(FontSizeRecord) * WorkspaceRecordBytes);
 
     WorkspaceValues values;
     values.frameWidth = frameTwips(recordText(bytes, FrameWidthRecord));

@@ -8,6 +8,7 @@
 
 #include <QCloseEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -82,11 +83,11 @@ about::about(QWidget *frame)
     addLabel(this, "Label12", QStringLiteral("Version 1.06"), twipsRect(0, 2760, 5535, 255),
         arial(9.75, true), QColor(255, 255, 192), Qt::AlignHCenter | Qt::AlignTop);
 
-    auto *button = new QPushButton(QStringLiteral("Well all righty then..."), this);
-    button->setObjectName(QStringLiteral("SSCommand1"));
-    button->setGeometry(twipsRect(1320, 5640, 2895, 375));
-    button->setFont(arial(7.5, false));
-    connect(button, &QPushButton::clicked, this, &QWidget::close);
+    m_button = new QPushButton(QStringLiteral("Well all righty then..."), this);
+    m_button->setObjectName(QStringLiteral("SSCommand1"));
+    m_button->setGeometry(twipsRect(1320, 5640, 2895, 375));
+    m_button->setFont(arial(7.5, false));
+    connect(m_button, &QPushButton::clicked, this, &QWidget::close);
 
     for (int n = 1; n <= BannerPictureCount; ++n) {
         m_pictures.append(
@@ -102,6 +103,20 @@ void about::Timer1_Timer()
 {
     m_pictureCounter = nextBannerPicture(m_pictureCounter);
     m_banner->setPixmap(m_pictures.at(m_pictureCounter - 1));
+}
+
+void about::keyPressEvent(QKeyEvent *event)
+{
+    // The button is the box's default and its cancel button alike.
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        m_button->click();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void about::closeEvent(QCloseEvent *event)

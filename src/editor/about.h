@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QLabel;
+class QPushButton;
 
 // The about box: name and version over an animated banner. While it is open the frame is hidden;
 // closing it, by its button or its close box, shows the frame again as it was.
@@ -25,12 +26,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void Timer1_Timer();
 
     QPointer<QWidget> m_frame;
     QLabel *m_banner = nullptr;
+    QPushButton *m_button = nullptr;
     QList<QPixmap> m_pictures;
     QTimer m_timer;
     int m_pictureCounter = 0;

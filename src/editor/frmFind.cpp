@@ -9,6 +9,7 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -59,14 +60,15 @@ frmFind::frmFind(QWidget *parent)
         new QPushButton(QStringLiteral("Cancel"), this), "SSCommand2", 3720, 1560, 1095, 375);
 
     connect(Text1, &QLineEdit::textChanged, this, &frmFind::Text1_Change);
-    // Enter presses Find, which a disabled button ignores.
-    connect(Text1, &QLineEdit::returnPressed, cmdFind, &QPushButton::click);
     for (int index = 0; index < 2; ++index) {
         connect(optDirection[index], &QRadioButton::toggled, this, [this, index](bool checked) {
             if (checked) {
                 optDirection_Click(index);
             }
         });
+    }
+    for (QRadioButton *option : optDirection) {
+        option->installEventFilter(this);
     }
     connect(cmdFind, &QPushButton::clicked, this, &frmFind::cmdFind_Click);
     connect(SSCommand2, &QPushButton::clicked, this, &frmFind::SSCommand2_Click);
@@ -102,6 +104,45 @@ void frmFind::SSCommand2_Click()
 {
     searchState().SearchText = Text1->text();
     close();
+}
+
+void frmFind::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        SSCommand2->click();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // A focused button answers Return itself; elsewhere Find is the default button, which a
+        // disabled button ignores.
+        if (auto *button = qobject_cast<QPushButton *>(focusWidget())) {
+            button->click();
+        } else {
+            cmdFind->click();
+        }
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+bool frmFind::eventFilter(QObject *watched, QEvent *event)
+{
+    // The Direction group is one tab stop, entered at the chosen direction.
+    if (event->type() == QEvent::FocusIn) {
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        auto *option = qobject_cast<QRadioButton *>(watched);
+        if (option && !option->isChecked()
+            && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) {
+            for (QRadioButton *chosen : optDirection) {
+                if (chosen->isChecked()) {
+                    chosen->setFocus(reason);
+                }
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void frmFind::closeEvent(QCloseEvent *event)

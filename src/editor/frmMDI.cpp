@@ -2,6 +2,7 @@
 
 #include "AppState.h"
 #include "DocumentCommands.h"
+#include "DocumentPlacement.h"
 #include "MenuItems.h"
 #include "OpenSaveCommands.h"
 #include "RecentMenus.h"
@@ -13,6 +14,7 @@
 #include "platform/DoEvents.h"
 #include "platform/Geometry.h"
 #include "platform/Paths.h"
+#include "platform/PictureButton.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -22,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSessionManager>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -34,6 +37,8 @@ constexpr int ClientWidth = 8550;
 constexpr int ClientHeight = 4920;
 constexpr int ToolbarHeight = 435;
 constexpr int ButtonSize = 375;
+constexpr int DocumentClientWidth = 5670;
+constexpr int DocumentClientHeight = 4245;
 
 } // namespace
 
@@ -42,7 +47,7 @@ frmMDI::frmMDI()
     theFrame = this;
     initResources();
     setProgramEnding(false);
-    setWindowTitle(QStringLiteral("Tarnwick for Windows95"));
+    setCaption(QStringLiteral("Tarnwick for Windows95"));
     QIcon icon;
     icon.addFile(QStringLiteral(":/pictures/tarnwick32.png"));
     icon.addFile(QStringLiteral(":/pictures/tarnwick16.png"));
@@ -58,6 +63,11 @@ frmMDI::frmMDI()
     layout->addWidget(picToolbar);
     m_clientArea = new QMdiArea(client);
     m_clientArea->setBackground(QColor(128, 128, 128));
+    // Closing the active window activates the one active before it.
+    m_clientArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    // Every window can be reached, also one moved partly outside the area.
+    m_clientArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_clientArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     layout->addWidget(m_clientArea);
     setCentralWidget(client);
 
@@ -90,6 +100,12 @@ frmMDI *frmMDI::instance()
     return theFrame;
 }
 
+void frmMDI::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    setWindowTitle(caption);
+}
+
 void frmMDI::buildToolbar()
 {
     struct Button
@@ -110,13 +126,12 @@ void frmMDI::buildToolbar()
         { &SSCommand6, "SSCommand6", 2640, "print", 16 },
     };
     for (const Button &b : buttons) {
-        auto *button = new QToolButton(picToolbar);
+        auto *button = new PictureButton(picToolbar);
         button->setObjectName(QString::fromLatin1(b.name));
         button->setGeometry(
             twipsToPixels(b.left), 0, twipsToPixels(ButtonSize), twipsToPixels(ButtonSize));
         button->setIcon(QIcon(QStringLiteral(":/pictures/%1.png").arg(QLatin1String(b.picture))));
         button->setIconSize(QSize(b.pictureSize, b.pictureSize));
-        button->setFocusPolicy(Qt::StrongFocus);
         *b.button = button;
     }
     SSCommand2->setToolTip(QStringLiteral("New"));
@@ -211,7 +226,7 @@ void frmMDI::Form_Load(const QString &commandLine)
         openCommandLineFile(commandLine);
     }
 
-    setWindowTitle(QStringLiteral("Tarnwick for Windows95 v1.06"));
+    setCaption(QStringLiteral("Tarnwick for Windows95 v1.06"));
     emit spellCheckerLoading();
     RefreshRecentMenus();
     searchState().SearchDirection = SearchDown;
@@ -253,9 +268,22 @@ frmNotePad *frmMDI::createDocWindow(int n)
     emit documentCreated(doc);
     m_tables.setWindow(n, doc);
     m_clientArea->addSubWindow(doc);
+    placeNewDocument(doc);
     doc->show();
     showDocWindow(doc);
     return doc;
+}
+
+void frmMDI::placeNewDocument(frmNotePad *doc)
+{
+    // The window's frame around the design client area, as the subwindow lays it out.
+    doc->ensurePolished();
+    const QMargins frame = doc->contentsMargins();
+    const QSize design = twipsRect(0, 0, DocumentClientWidth, DocumentClientHeight).size();
+    const int step = doc->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, doc)
+        + doc->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, doc);
+    const QSize area = m_clientArea->viewport()->size();
+    doc->setGeometry(newDocumentPlace(m_documentsPlaced++, design.grownBy(frame), area, step));
 }
 
 void frmMDI::showDocWindow(frmNotePad *doc)

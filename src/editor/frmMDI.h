@@ -26,6 +26,11 @@ public:
 
     static frmMDI *instance();
 
+    // The frame's own caption. The window title may differ: while a document window is maximised
+    // it carries that window's caption too.
+    QString Caption() const { return m_caption; }
+    void setCaption(const QString &caption);
+
     // Start-up; commandLine is the program's arguments joined by single blanks.
     void Form_Load(const QString &commandLine);
 
@@ -102,12 +107,16 @@ private:
     // The menu bar shows doc's menus, or the frame's own when doc is nullptr.
     void showMenusOf(frmNotePad *doc);
     void endProgram();
+    // A new document window at its design size on the next cascade place of the client area.
+    void placeNewDocument(frmNotePad *doc);
 
     // Start-up steps served by the file, workspace and spell-checking code.
     void readWorkspaceFile();
     void openCommandLineFile(const QString &commandLine);
 
     DocumentTables m_tables;
+    QString m_caption;
+    int m_documentsPlaced = 0;
     QMdiArea *m_clientArea;
     QPointer<frmNotePad> m_activeDoc;
     QList<QAction *> m_frameMenuBar;

@@ -1,6 +1,7 @@
 #include "frmNotePad.h"
 
 #include "AppState.h"
+#include "Captions.h"
 #include "DocumentCommands.h"
 #include "MenuItems.h"
 #include "RecentMenus.h"
@@ -177,11 +178,7 @@ void frmNotePad::buildWindowList()
 
 QMenu *frmNotePad::popupMenu() const
 {
-    const QString tail = Caption().right(3);
-    if (tail == QLatin1String("TML") || tail == QLatin1String("HTM")) {
-        return mnuHTML;
-    }
-    return mnuEdit;
+    return isHtmlCaption(Caption()) ? mnuHTML : mnuEdit;
 }
 
 void frmNotePad::Form_Load()

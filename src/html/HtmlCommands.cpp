@@ -1,8 +1,20 @@
 #include "HtmlCommands.h"
 
+#include "HtmlDialogs.h"
+#include "HtmlMenu.h"
+
 #include "editor/frmMDI.h"
+#include "editor/frmNotePad.h"
+
+#include <QAction>
 
 void connectHtmlCommands(frmMDI *frame)
 {
-    Q_UNUSED(frame);
+    QObject::connect(
+        frame->NEWHTMLMDI, &QAction::triggered, frame, [frame] { showNewHtmlDocument(frame); });
+    QObject::connect(frame, &frmMDI::documentCreated, frame, [frame](frmNotePad *doc) {
+        fillHtmlMenu(doc, frame);
+        QObject::connect(
+            doc->NEWHTMLMM, &QAction::triggered, doc, [frame] { showNewHtmlDocument(frame); });
+    });
 }

@@ -51,6 +51,11 @@ bool CommonDialog::ShowFont()
     return true;
 }
 
+bool CommonDialog::ShowPrinter(QPrinter &printer)
+{
+    return Dialogs::current().printerBox(printer);
+}
+
 void CommonDialog::ShowHelp()
 {
     Dialogs::current().showHelp(HelpFile, HelpKey);

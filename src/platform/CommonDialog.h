@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QPrinter;
+
 // The help command that shows the topic of a keyword.
 constexpr int cdlHelpKey = 257;
 
@@ -31,6 +33,8 @@ public:
     bool ShowOpen();
     bool ShowSave();
     bool ShowFont();
+    // The printer box on the given printer, which takes what the user picks.
+    bool ShowPrinter(QPrinter &printer);
     // Opens the help file at the topic of HelpKey (the keyword command, cdlHelpKey, the only one
     // the program gives); returns at once.
     void ShowHelp();

@@ -7,7 +7,7 @@
 class QWidget;
 
 // The window flags of a fixed tool window: a caption and a close box, no minimise or maximise
-// button, no taskbar entry.
+// button, no taskbar entry. Give it its fixed size, then centreOnScreen places its outer rectangle.
 constexpr Qt::WindowFlags FixedToolWindowFlags
     = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 // Every modal question of the program goes through the one installed Dialogs object: production
@@ -39,6 +40,8 @@ public:
     virtual std::optional<QString> openFileBox(const FileBoxRequest &request) = 0;
     virtual std::optional<QString> saveFileBox(const FileBoxRequest &request) = 0;
     virtual std::optional<FontChoice> fontBox(const FontChoice &initial) = 0;
+    // The printer box on printer; what the user picks is set on it. False when cancelled.
+    virtual bool printerBox(QPrinter &printer) = 0;
     // Shows the topic of keyword in the help file; returns at once and never fails.
     virtual void showHelp(const QString &helpFile, const QString &keyword) = 0;
 

@@ -1,5 +1,7 @@
 #include "Geometry.h"
 
+#include "WindowFrame.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -29,6 +31,18 @@ QPoint centredTopLeft(QSize outerSize, QSize screenSize)
     return QPoint(twipsToPixels(left), twipsToPixels(top));
 }
 
+namespace {
+void placeOuterAt(QWidget *window, QPoint topLeft, const QMargins &frame)
+{
+    window->setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), window->size()));
+}
+} // namespace
+
+void placeOuterAt(QWidget *window, QPoint topLeft)
+{
+    placeOuterAt(window, topLeft, windowFrameExtents(window));
+}
+
 void centreOnScreen(QWidget *window)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -36,8 +50,18 @@ void centreOnScreen(QWidget *window)
         return;
     }
     const QRect area = screen->geometry();
-    const QPoint topLeft = centredTopLeft(window->frameGeometry().size(), area.size());
-    window->move(area.topLeft() + topLeft);
+    const QMargins frame = windowFrameExtents(window);
+    const QPoint topLeft = centredTopLeft(window->size().grownBy(frame), area.size());
+    placeOuterAt(window, area.topLeft() + topLeft, frame);
+}
+
+void centreOver(QWidget *window, QWidget *over)
+{
+    const QMargins frame = windowFrameExtents(window);
+    const QMargins overFrame = windowFrameExtents(over);
+    const QRect overOuter = over->geometry().marginsAdded(overFrame);
+    const QSize outer = window->size().grownBy(frame);
+    placeOuterAt(window, overOuter.topLeft() + centredTopLeft(outer, overOuter.size()), frame);
 }
 
 void setTopmost(QWidget *window, bool topmost)

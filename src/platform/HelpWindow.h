@@ -1,10 +1,15 @@
 #pragma once
 
 #include <QTextBrowser>
+#include <QWidget>
+
+class QPushButton;
+class QScrollBar;
 
 // The help window: the help file is HTML with one topic per anchor named by its keyword. A missing
-// file or keyword shows a short note in the window instead; showing help never fails.
-class HelpWindow : public QTextBrowser
+// file or keyword shows a short note in the window instead; showing help never fails. Contents,
+// Back and Forward buttons above the text move through the topics, as the old help viewer's did.
+class HelpWindow : public QWidget
 {
     Q_OBJECT
 
@@ -18,12 +23,25 @@ public:
 
     // The one help window of the program, created on first use and again after it was closed.
     static HelpWindow *instance();
-    // Brings the one help window up on the topic; returns it.
+    // Brings the one help window up on the topic, centred over the program's window when it
+    // first shows, with that window's icon; returns it.
     static HelpWindow *open(const QString &helpFile, const QString &keyword);
+
+    QPushButton *contentsButton() const { return m_contents; }
+    QPushButton *backButton() const { return m_back; }
+    QPushButton *forwardButton() const { return m_forward; }
+    // The text below the buttons.
+    QTextBrowser *text() const { return m_text; }
+    QString toPlainText() const { return m_text->toPlainText(); }
+    QScrollBar *verticalScrollBar() const { return m_text->verticalScrollBar(); }
 
 private:
     bool hasAnchor(const QString &name) const;
     void showNote(const QString &note);
 
     bool m_showsTopic = false;
+    QTextBrowser *m_text;
+    QPushButton *m_contents;
+    QPushButton *m_back;
+    QPushButton *m_forward;
 };

@@ -11,5 +11,6 @@ public:
     std::optional<QString> openFileBox(const FileBoxRequest &request) override;
     std::optional<QString> saveFileBox(const FileBoxRequest &request) override;
     std::optional<FontChoice> fontBox(const FontChoice &initial) override;
+    bool printerBox(QPrinter &printer) override;
     void showHelp(const QString &helpFile, const QString &keyword) override;
 };

@@ -3,6 +3,7 @@
 #include "EdgeScrolling.h"
 #include "EditorLayout.h"
 #include "LongLines.h"
+#include "ReservedChars.h"
 
 #include <QMouseEvent>
 #include <QTextBlock>
@@ -43,6 +44,11 @@ RichTextBox::RichTextBox(QWidget *parent)
     new EdgeScrolling(this);
     new SteadyCaret(this);
     connect(this, &QPlainTextEdit::textChanged, this, &RichTextBox::Change);
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+        if (followsStandIn(textCursor())) {
+            setCurrentCharFormat(QTextCharFormat());
+        }
+    });
 }
 
 QString RichTextBox::toQtText(const QString &text)
@@ -74,12 +80,23 @@ QString RichTextBox::Text() const
         from = at + 1;
     }
     std::copy(raw.constData() + from, raw.constData() + raw.size(), out);
+    for (const ReservedChar &reserved : carriedReservedChars(document(), 0, raw)) {
+        text[toProgram(reserved.offset)] = reserved.character;
+    }
     return text;
 }
 
 void RichTextBox::setText(const QString &text)
 {
-    setPlainText(toQtText(text));
+    QString qtText = toQtText(text);
+    const QList<ReservedChar> hidden = hideReservedChars(qtText);
+    setPlainText(qtText);
+    if (!hidden.isEmpty()) {
+        // Marking the stand-ins is part of loading the text, not a step to undo.
+        document()->setUndoRedoEnabled(false);
+        markReservedChars(document(), 0, hidden);
+        document()->setUndoRedoEnabled(true);
+    }
 }
 
 int RichTextBox::TextLength() const
@@ -127,8 +144,13 @@ QString RichTextBox::programText(int from, int to) const
     QTextCursor cursor(document());
     cursor.setPosition(from);
     cursor.setPosition(to, QTextCursor::KeepAnchor);
-    QString text = cursor.selectedText();
+    const QString qtText = cursor.selectedText();
+    QString text = qtText;
     text.replace(ParagraphBreak, CrLf);
+    const int programFrom = toProgram(from);
+    for (const ReservedChar &reserved : carriedReservedChars(document(), from, qtText)) {
+        text[toProgram(from + reserved.offset) - programFrom] = reserved.character;
+    }
     return text;
 }
 
@@ -204,8 +226,7 @@ void RichTextBox::setSelText(const QString &text)
     if (!from.afterCr && !to.afterCr) {
         cursor.setPosition(from.position);
         cursor.setPosition(to.position, QTextCursor::KeepAnchor);
-        const QString inserted = toQtText(text);
-        cursor.insertText(inserted);
+        insertWithReservedChars(cursor, toQtText(text));
     } else {
         // Half a line end is involved: splice in program text over the whole breaks it touches and
         // let the line ends be made CR LF again.
@@ -218,7 +239,7 @@ void RichTextBox::setSelText(const QString &text)
         const QString head = toQtText(before + text);
         cursor.setPosition(qtFrom);
         cursor.setPosition(qtTo, QTextCursor::KeepAnchor);
-        cursor.insertText(toQtText(before + text + after));
+        insertWithReservedChars(cursor, toQtText(before + text + after));
         cursor.setPosition(qtFrom + head.size());
     }
     setTextCursor(cursor);

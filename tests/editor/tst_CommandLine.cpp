@@ -8,10 +8,17 @@
 #include "support/FrameFixture.h"
 #include "support/TestFiles.h"
 
+#include "platform/SystemNames.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 class tst_CommandLine : public QObject
 {
@@ -24,6 +31,9 @@ private slots:
     void commandLinePath();
     void loadsTheFileMaximised();
     void appliesNoSizeLimit();
+    void argumentsAreTheSystemsBytes_data();
+    void argumentsAreTheSystemsBytes();
+    void nameThatIsNotUtf8OpensAndSaves();
     void fileThatCantBeOpened_data();
     void fileThatCantBeOpened();
 
@@ -90,6 +100,75 @@ void tst_CommandLine::appliesNoSizeLimit()
     QCOMPARE(f.active()->Text1->TextLength(), 3000001);
 }
 
+void tst_CommandLine::argumentsAreTheSystemsBytes_data()
+{
+    QTest::addColumn<QList<QByteArray>>("arguments");
+    QTest::addColumn<QStringList>("taken");
+
+    QTest::newRow("none") << QList<QByteArray>() << QStringList();
+    QTest::newRow("utf-8") << QList<QByteArray> { "caf\xc3\xa9.txt" }
+                           << QStringList { "caf\u00e9.txt" };
+    QTest::newRow("not utf-8") << QList<QByteArray> { "caf\xe9.txt" }
+                               << QStringList { QStringLiteral("caf") + QChar(0xdce9) + ".txt" };
+    QTest::newRow("Qt's own options are names") << QList<QByteArray> { "-platform", "-style", "x",
+        "-reverse" } << QStringList { "-platform", "-style", "x", "-reverse" };
+}
+
+void tst_CommandLine::argumentsAreTheSystemsBytes()
+{
+    QFETCH(QList<QByteArray>, arguments);
+    QFETCH(QStringList, taken);
+    std::vector<const char *> argv { "tarnwick" };
+    for (const QByteArray &argument : arguments) {
+        argv.push_back(argument.constData());
+    }
+
+    const QStringList result = commandLineArguments(int(argv.size()), argv.data());
+
+    QCOMPARE(result, taken);
+    for (qsizetype i = 0; i < result.size(); ++i) {
+        QCOMPARE(toSystemName(result.at(i)), arguments.at(i));
+    }
+}
+
+void tst_CommandLine::nameThatIsNotUtf8OpensAndSaves()
+{
+    const QByteArray folder = QFile::encodeName(m_dir->path());
+    const QByteArray name = folder + "/caf\xe9.txt";
+    // QTemporaryDir can't remove a name it can't list.
+    const auto removeName = qScopeGuard([&] { ::unlink(name.constData()); });
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, "old", 3), ssize_t(3));
+    ::close(fd);
+    const char *argv[] = { "tarnwick", "caf\xe9.txt" };
+    const QString path = ::commandLinePath(commandLineArguments(2, argv), fromSystemName(folder));
+
+    FrameFixture f(path);
+    QCOMPARE(f.documents().size(), 1);
+    QCOMPARE(f.active()->Text1->Text(), QStringLiteral("old"));
+    f.active()->Text1->setText(QStringLiteral("new"));
+    FrameFixture::choose(f.active(), "mnuFSave");
+
+    QVERIFY(f.dialogs.messages().isEmpty());
+    // Nothing was written under another name (QDir doesn't list names that aren't UTF-8).
+    QList<QByteArray> names;
+    DIR *entries = ::opendir(folder.constData());
+    QVERIFY(entries);
+    while (const dirent *entry = ::readdir(entries)) {
+        if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0) {
+            names.append(entry->d_name);
+        }
+    }
+    ::closedir(entries);
+    QCOMPARE(names, QList<QByteArray> { "caf\xe9.txt" });
+    QFile saved;
+    const int readFd = ::open(name.constData(), O_RDONLY);
+    QVERIFY(readFd >= 0);
+    QVERIFY(saved.open(readFd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    QCOMPARE(saved.readAll(), QByteArray("new\r\n"));
+}
+
 void tst_CommandLine::fileThatCantBeOpened_data()
 {
     QTest::addColumn<QString>("name");
@@ -97,6 +176,8 @@ void tst_CommandLine::fileThatCantBeOpened_data()
     QTest::newRow("missing") << "missing.txt";
     QTest::newRow("in quotes") << "\"quoted.txt\"";
     QTest::newRow("two names") << "a.txt b.txt";
+    QTest::newRow("a fifo") << "fifo";
+    QTest::newRow("a link to a device") << "zero";
 }
 
 void tst_CommandLine::fileThatCantBeOpened()
@@ -105,6 +186,8 @@ void tst_CommandLine::fileThatCantBeOpened()
     writeTestFile(file("quoted.txt"), "q");
     writeTestFile(file("a.txt"), "a");
     writeTestFile(file("b.txt"), "b");
+    QCOMPARE(mkfifo(QFile::encodeName(file("fifo")).constData(), 0600), 0);
+    QVERIFY(QFile::link("/dev/zero", file("zero")));
     const QString path = file(name);
     TempSettings settings;
     ScriptedDialogs dialogs;

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(DocumentEncoding)
+Q_DECLARE_METATYPE(DocumentText::Status)
 
 namespace {
 QByteArray allHighBytes()
@@ -40,6 +41,7 @@ private slots:
 
     void sizeAgainstTheOpenLimit_data();
     void sizeAgainstTheOpenLimit();
+    void limitCountsTheBytesRead();
 
     void writeAddsCrLf_data();
     void writeAddsCrLf();
@@ -54,6 +56,7 @@ private slots:
     void readOnlyFileIsNotReplaced();
     void writesInFolderThatCantHoldTemporaryFile();
     void writesIntoPipeWithoutReplacingIt();
+    void pipeWithoutReaderFailsAtOnce();
     void writesDrivePathsThroughTheMapping();
 
 private:
@@ -93,19 +96,35 @@ void tst_DocumentFile::readsTextAndEncoding_data()
     QTest::addColumn<DocumentEncoding>("encoding");
 
     const auto utf8 = DocumentEncoding::Utf8;
-    const auto latin1 = DocumentEncoding::Latin1;
+    const auto cp1252 = DocumentEncoding::Windows1252;
+    const auto utf16le = DocumentEncoding::Utf16LE;
+    const auto utf16be = DocumentEncoding::Utf16BE;
     QTest::newRow("empty") << QByteArray() << QString() << utf8;
     QTest::newRow("ascii, line ends kept") << QByteArray("a\r\nb\nc\r") << "a\r\nb\nc\r" << utf8;
     QTest::newRow("utf-8") << QByteArray("caf\xc3\xa9 \xe2\x82\xac") << "caf\u00e9 \u20ac" << utf8;
     QTest::newRow("byte order mark kept")
         << QByteArray("\xef\xbb\xbfhi") << QChar(0xfeff) + QStringLiteral("hi") << utf8;
     QTest::newRow("nul byte") << QByteArray("a\0b", 3) << QString::fromUtf16(u"a\0b", 3) << utf8;
-    QTest::newRow("latin-1") << QByteArray("caf\xe9") << "caf\u00e9" << latin1;
-    QTest::newRow("cut utf-8 sequence") << QByteArray("ab\xc3") << "ab\u00c3" << latin1;
-    QTest::newRow("overlong utf-8") << QByteArray("\xc0\xaf") << "\u00c0\u00af" << latin1;
-    QTest::newRow("utf-8 then latin-1 late")
+    QTest::newRow("windows-1252") << QByteArray("caf\xe9") << "caf\u00e9" << cp1252;
+    QTest::newRow("windows-1252 quotes, euro, dash")
+        << QByteArray("\x93q\x94 \x80 \x96\x97\x85\x99\x9f")
+        << "\u201cq\u201d \u20ac \u2013\u2014\u2026\u2122\u0178" << cp1252;
+    QTest::newRow("windows-1252 unassigned bytes as C1 controls")
+        << QByteArray("\x81\x8d\x8f\x90\x9d") << "\u0081\u008d\u008f\u0090\u009d" << cp1252;
+    QTest::newRow("cut utf-8 sequence") << QByteArray("ab\xc3") << "ab\u00c3" << cp1252;
+    QTest::newRow("overlong utf-8") << QByteArray("\xc0\xaf") << "\u00c0\u00af" << cp1252;
+    QTest::newRow("utf-8 then windows-1252 late")
         << QByteArray("\xc3\xa9").repeated(1000) + "\xff"
-        << QString("\u00c3\u00a9").repeated(1000) + "\u00ff" << latin1;
+        << QString("\u00c3\u00a9").repeated(1000) + "\u00ff" << cp1252;
+    QTest::newRow("utf-16 le with mark")
+        << QByteArray("\xff\xfeh\0\xe9\0\r\0\n\0\xac\x20", 12) << "h\u00e9\r\n\u20ac" << utf16le;
+    QTest::newRow("utf-16 be with mark")
+        << QByteArray("\xfe\xff\0h\0\xe9\0\r\0\n\x20\xac", 12) << "h\u00e9\r\n\u20ac" << utf16be;
+    QTest::newRow("utf-16 surrogate pair") << QByteArray("\xff\xfe\x34\xd8\x1e\xdd", 6)
+                                           << QString::fromUtf8("\xf0\x9d\x84\x9e") << utf16le;
+    QTest::newRow("utf-16 mark alone") << QByteArray("\xff\xfe") << QString() << utf16le;
+    QTest::newRow("mark with an odd byte left is not utf-16")
+        << QByteArray("\xff\xfeh\0i", 5) << QString::fromUtf16(u"\u00ff\u00feh\0i", 5) << cp1252;
 }
 
 void tst_DocumentFile::readsTextAndEncoding()
@@ -129,15 +148,33 @@ void tst_DocumentFile::readReportsCantOpen_data()
     QTest::newRow("missing folder") << "missing/a.txt";
     QTest::newRow("a folder") << "folder";
     QTest::newRow("empty name") << "";
+    QTest::newRow("a fifo") << "fifo";
+    QTest::newRow("a fifo with a writer") << "fifo with writer";
+    QTest::newRow("a device") << "/dev/zero";
+    QTest::newRow("a link to a device") << "zero";
+    QTest::newRow("a link to random bytes") << "urandom";
 }
 
 void tst_DocumentFile::readReportsCantOpen()
 {
     QFETCH(QString, name);
     QDir(m_dir->path()).mkdir("folder");
+    QCOMPARE(mkfifo(QFile::encodeName(m_dir->filePath("fifo")).constData(), 0600), 0);
+    const QByteArray writerFifo = QFile::encodeName(m_dir->filePath("fifo with writer"));
+    QCOMPARE(mkfifo(writerFifo.constData(), 0600), 0);
+    // Read and write, so that opening it doesn't wait for a reader.
+    const int writer = ::open(writerFifo.constData(), O_RDWR | O_NONBLOCK);
+    QVERIFY(writer >= 0);
+    QCOMPARE(::write(writer, "text", 4), ssize_t(4));
+    QVERIFY(QFile::link("/dev/zero", m_dir->filePath("zero")));
+    QVERIFY(QFile::link("/dev/urandom", m_dir->filePath("urandom")));
 
-    const DocumentText read = readDocumentFile(name.isEmpty() ? QString() : m_dir->filePath(name));
+    const QString path = name.isEmpty() ? QString() : m_dir->filePath(name);
+    const DocumentText read = readDocumentFile(path);
+    const DocumentText limited = readDocumentFile(path, MaxOpenFileBytes);
+    ::close(writer);
 
+    QCOMPARE(limited.status, DocumentText::Status::CantOpen);
     QVERIFY(!read.ok());
     QCOMPARE(read.status, DocumentText::Status::CantOpen);
     QVERIFY(read.text.isEmpty());
@@ -175,18 +212,18 @@ void tst_DocumentFile::readsDrivePathsThroughTheMapping()
 void tst_DocumentFile::sizeAgainstTheOpenLimit_data()
 {
     QTest::addColumn<qint64>("size"); // -1: no file
-    QTest::addColumn<bool>("tooLarge");
+    QTest::addColumn<DocumentText::Status>("status");
 
-    QTest::newRow("empty") << qint64(0) << false;
-    QTest::newRow("exactly the limit") << MaxOpenFileBytes << false;
-    QTest::newRow("one byte more") << MaxOpenFileBytes + 1 << true;
-    QTest::newRow("no such file") << qint64(-1) << false;
+    QTest::newRow("empty") << qint64(0) << DocumentText::Status::Read;
+    QTest::newRow("exactly the limit") << MaxOpenFileBytes << DocumentText::Status::Read;
+    QTest::newRow("one byte more") << MaxOpenFileBytes + 1 << DocumentText::Status::TooLarge;
+    QTest::newRow("no such file") << qint64(-1) << DocumentText::Status::CantOpen;
 }
 
 void tst_DocumentFile::sizeAgainstTheOpenLimit()
 {
     QFETCH(qint64, size);
-    QFETCH(bool, tooLarge);
+    QFETCH(DocumentText::Status, status);
 
     const QString path = m_dir->filePath("big.txt");
     if (size >= 0) {
@@ -195,8 +232,23 @@ void tst_DocumentFile::sizeAgainstTheOpenLimit()
         QVERIFY(file.resize(size));
     }
 
-    QCOMPARE(documentFileSize(path), size);
-    QCOMPARE(isTooLargeToOpen(path), tooLarge);
+    const DocumentText limited = readDocumentFile(path, MaxOpenFileBytes);
+    QCOMPARE(limited.status, status);
+    QCOMPARE(limited.text.size(), status == DocumentText::Status::Read ? size : 0);
+    // Without a limit any size is read.
+    QCOMPARE(readDocumentFile(path).ok(), size >= 0);
+}
+
+void tst_DocumentFile::limitCountsTheBytesRead()
+{
+    // Files in /proc report a size of 0 but hold text.
+    const QString path = QStringLiteral("/proc/self/status");
+    if (!QFileInfo(path).isFile() || QFileInfo(path).size() != 0) {
+        QSKIP("no /proc/self/status reporting size 0 here");
+    }
+
+    QCOMPARE(readDocumentFile(path, 10).status, DocumentText::Status::TooLarge);
+    QVERIFY(readDocumentFile(path).text.size() > 10);
 }
 
 void tst_DocumentFile::writeAddsCrLf_data()
@@ -224,8 +276,14 @@ void tst_DocumentFile::roundTripKeepsEveryByte_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<DocumentEncoding>("encoding");
 
-    QTest::newRow("latin-1, every high byte")
-        << QByteArray("line 1\r\n") + allHighBytes() + "\r\nend" << DocumentEncoding::Latin1;
+    QTest::newRow("windows-1252, every high byte")
+        << QByteArray("line 1\r\n") + allHighBytes() + "\r\nend" << DocumentEncoding::Windows1252;
+    QTest::newRow("utf-16 le, a lone surrogate kept") << QByteArray("\xff\xfe"
+                                                                    "a\0\r\0\n\0\x00\xd8"
+                                                                    "b\0",
+        12) << DocumentEncoding::Utf16LE;
+    QTest::newRow("utf-16 be") << QByteArray("\xfe\xff\0a\x20\x29\0b", 8)
+                               << DocumentEncoding::Utf16BE;
     QTest::newRow("utf-8") << QByteArray("Gr\xc3\xbc\xc3\x9f\x65 \xe2\x82\xac \xf0\x9d\x84\x9e\r\n")
                            << DocumentEncoding::Utf8;
     QTest::newRow("utf-8 with byte order mark")
@@ -243,7 +301,10 @@ void tst_DocumentFile::roundTripKeepsEveryByte()
     QCOMPARE(read.encoding, encoding);
     QCOMPARE(writeDocumentFile(path, read.text, read.encoding), QString());
 
-    QCOMPARE(contentOf("doc.txt"), bytes + "\r\n");
+    const QByteArray lineEnd = encoding == DocumentEncoding::Utf16LE ? QByteArray("\r\0\n\0", 4)
+        : encoding == DocumentEncoding::Utf16BE                      ? QByteArray("\0\r\0\n", 4)
+                                                                     : QByteArray("\r\n");
+    QCOMPARE(contentOf("doc.txt"), bytes + lineEnd);
 }
 
 void tst_DocumentFile::encodingForWrite_data()
@@ -254,11 +315,16 @@ void tst_DocumentFile::encodingForWrite_data()
     QTest::addColumn<QByteArray>("bytes");
 
     const auto utf8 = DocumentEncoding::Utf8;
-    const auto latin1 = DocumentEncoding::Latin1;
-    QTest::newRow("latin-1 that fits")
-        << "caf\u00e9\u00ff" << latin1 << latin1 << QByteArray("caf\xe9\xff\r\n");
-    QTest::newRow("latin-1 with a euro sign")
-        << "\u00e9\u20ac" << latin1 << utf8 << QByteArray("\xc3\xa9\xe2\x82\xac\r\n");
+    const auto cp1252 = DocumentEncoding::Windows1252;
+    QTest::newRow("windows-1252 that fits") << "caf\u00e9\u00ff\u20ac\u201c\u0081" << cp1252
+                                            << cp1252 << QByteArray("caf\xe9\xff\x80\x93\x81\r\n");
+    QTest::newRow("windows-1252 gains a character it lacks")
+        << "\u00e9\u0100" << cp1252 << utf8 << QByteArray("\xc3\xa9\xc4\x80\r\n");
+    QTest::newRow("windows-1252 gains a C1 control it lacks")
+        << "\u00e9\u0080" << cp1252 << utf8 << QByteArray("\xc3\xa9\xc2\x80\r\n");
+    QTest::newRow("utf-16 stays utf-16, mark first")
+        << "\u0100" << DocumentEncoding::Utf16LE << DocumentEncoding::Utf16LE
+        << QByteArray("\xff\xfe\x00\x01\r\0\n\0", 8);
     QTest::newRow("utf-8 stays utf-8")
         << "caf\u00e9" << utf8 << utf8 << QByteArray("caf\xc3\xa9\r\n");
 }
@@ -370,6 +436,16 @@ void tst_DocumentFile::writesIntoPipeWithoutReplacingIt()
 
     QCOMPARE(error, QString());
     QCOMPARE(QByteArray(buffer, int(count)), QByteArray("through\r\n"));
+    QVERIFY(!QFileInfo(path).isFile());
+}
+
+void tst_DocumentFile::pipeWithoutReaderFailsAtOnce()
+{
+    const QString path = m_dir->filePath("pipe");
+    QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+
+    QCOMPARE(
+        writeDocumentFile(path, "nobody reads", DocumentEncoding::Utf8), qt_error_string(ENXIO));
     QVERIFY(!QFileInfo(path).isFile());
 }
 

@@ -82,6 +82,10 @@ private slots:
     void dialogLayout();
     void directionButtonOfSearchDirection();
     void closeBoxLeavesSearchState();
+    void escapePressesCancel_data();
+    void escapePressesCancel();
+    void tabLandsOnTheChosenDirection_data();
+    void tabLandsOnTheChosenDirection();
     void findWithoutDocumentTakesTextOnly();
     void editorFocusBringsTheDialogToTheFront();
     void startUpResetsTheSearchState();
@@ -295,6 +299,82 @@ void TestFind::findButtonFollowsTheBox()
     QCOMPARE(doc->Text1->SelStart(), 2);
     QCOMPARE(doc->Text1->SelLength(), 1);
     QVERIFY(f.dialogs.messages().isEmpty());
+}
+
+void TestFind::escapePressesCancel_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("in the text box") << "Text1";
+    QTest::newRow("on a direction") << "optDirection1";
+    QTest::newRow("on Find") << "cmdFind";
+}
+
+void TestFind::escapePressesCancel()
+{
+    QFETCH(QString, focus);
+    FrameFixture f;
+    frmNotePad *doc = f.active();
+    doc->Text1->setText(QStringLiteral("abc"));
+    doc->Text1->setSelStart(0);
+    frmFind *dialog = openFind(f, doc);
+    QVERIFY(dialog);
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    dialog->Text1->setText(QStringLiteral("b"));
+    auto *target = dialog->findChild<QWidget *>(focus);
+    QVERIFY(target);
+    target->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), target);
+
+    QTest::keyClick(target, Qt::Key_Escape);
+
+    QVERIFY(dialogGone());
+    // Cancel: the text taken, nothing searched.
+    QCOMPARE(searchState().SearchText, QStringLiteral("b"));
+    QCOMPARE(doc->Text1->SelLength(), 0);
+}
+
+void TestFind::tabLandsOnTheChosenDirection_data()
+{
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<bool>("backwards");
+    QTest::newRow("Down, Tab from the text") << 1 << false;
+    QTest::newRow("Up, Tab from the text") << 0 << false;
+    QTest::newRow("Down, Shift+Tab from Find") << 1 << true;
+    QTest::newRow("Up, Shift+Tab from Find") << 0 << true;
+}
+
+void TestFind::tabLandsOnTheChosenDirection()
+{
+    QFETCH(int, chosen);
+    QFETCH(bool, backwards);
+    FrameFixture f;
+    frmFind *dialog = openFind(f, f.active());
+    QVERIFY(dialog);
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    dialog->Text1->setText(QStringLiteral("b"));
+    dialog->optDirection[chosen]->setChecked(true);
+    QWidget *from = backwards ? static_cast<QWidget *>(dialog->cmdFind) : dialog->Text1;
+    QWidget *beyond = backwards ? static_cast<QWidget *>(dialog->Text1) : dialog->cmdFind;
+    from->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), from);
+    const Qt::KeyboardModifiers shift = backwards ? Qt::ShiftModifier : Qt::NoModifier;
+
+    QTest::keyClick(from, Qt::Key_Tab, shift);
+    QTRY_COMPARE(QApplication::focusWidget(), dialog->optDirection[chosen]);
+    // The group is one stop: the next Tab leaves it.
+    QTest::keyClick(dialog->optDirection[chosen], Qt::Key_Tab, shift);
+    QTRY_COMPARE(QApplication::focusWidget(), beyond);
+    QVERIFY(dialog->optDirection[chosen]->isChecked());
+
+    // An arrow key moves within the group and chooses the other direction.
+    dialog->optDirection[chosen]->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), dialog->optDirection[chosen]);
+    QTest::keyClick(dialog->optDirection[chosen], chosen == 1 ? Qt::Key_Left : Qt::Key_Right);
+    QTRY_VERIFY(dialog->optDirection[1 - chosen]->isChecked());
+    QCOMPARE(searchState().SearchDirection, qint16(1 - chosen));
+    QCOMPARE(QApplication::focusWidget(), dialog->optDirection[1 - chosen]);
 }
 
 void TestFind::dialogLayout()

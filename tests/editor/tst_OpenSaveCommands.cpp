@@ -18,6 +18,7 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 const QString Filter
@@ -45,7 +46,8 @@ private slots:
     void cancelledOpenChangesNothing();
     void openLoadsTheFile();
     void openingAnOpenFileMakesASecondWindow();
-    void openOfAMissingFile();
+    void openOfAFileThatCantBeOpened_data();
+    void openOfAFileThatCantBeOpened();
     void openAfterTheLastWindowClosed();
     void unreadableFileMakesNoWindow();
     void loadAppliesNoSizeLimit();
@@ -60,7 +62,9 @@ private slots:
     void cancelledSaveAsRecordsNothing();
     void failedWriteKeepsOldFileWhole();
     void failedWriteIntoMissingFolder();
-    void latin1DocumentIsWrittenBack();
+    void windows1252DocumentIsWrittenBack();
+    void openAndSaveKeepEveryByte_data();
+    void openAndSaveKeepEveryByte();
     void restoresThePointer();
 
 private:
@@ -204,11 +208,24 @@ void tst_OpenSaveCommands::openingAnOpenFileMakesASecondWindow()
     QCOMPARE(RecentFileEntries(), QStringList { path });
 }
 
-void tst_OpenSaveCommands::openOfAMissingFile()
+void tst_OpenSaveCommands::openOfAFileThatCantBeOpened_data()
 {
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("missing") << "missing.txt";
+    QTest::newRow("a fifo") << "fifo";
+    QTest::newRow("a device") << "/dev/zero";
+    QTest::newRow("a link to a device") << "urandom";
+}
+
+void tst_OpenSaveCommands::openOfAFileThatCantBeOpened()
+{
+    QFETCH(QString, name);
+    QCOMPARE(mkfifo(QFile::encodeName(file("fifo")).constData(), 0600), 0);
+    QVERIFY(QFile::link("/dev/urandom", file("urandom")));
     FrameFixture f;
     f.active()->close();
-    const QString path = file("missing.txt");
+    const QString path = name.startsWith('/') ? name : file(name);
     f.dialogs.answerOpen(path);
     f.dialogs.answerMessage(MsgResult::OK);
 
@@ -484,23 +501,59 @@ void tst_OpenSaveCommands::failedWriteIntoMissingFolder()
     QVERIFY(f.documents().isEmpty());
 }
 
-void tst_OpenSaveCommands::latin1DocumentIsWrittenBack()
+void tst_OpenSaveCommands::windows1252DocumentIsWrittenBack()
 {
     FrameFixture f;
-    const QByteArray latin1("caf\xe9\r\n");
-    const QString path = writeTestFile(file("latin1.txt"), latin1);
+    const QByteArray cp1252("caf\xe9 \x93\x80\x94\r\n");
+    const QString path = writeTestFile(file("cp1252.txt"), cp1252);
     frmNotePad *doc = LoadDocFile(path);
-    QCOMPARE(doc->Text1->Text(), QStringLiteral("caf\u00e9\r\n"));
+    QCOMPARE(doc->Text1->Text(), QStringLiteral("caf\u00e9 \u201c\u20ac\u201d\r\n"));
 
     FrameFixture::choose(doc, "mnuFSave");
-    QCOMPARE(testFileBytes(path), latin1 + "\r\n");
+    QCOMPARE(testFileBytes(path), cp1252 + "\r\n");
 
-    // A character beyond Latin-1 makes it UTF-8 from then on.
-    doc->Text1->setText(QStringLiteral("\u20ac"));
+    // A character beyond the code page makes it UTF-8 from then on.
+    doc->Text1->setText(QStringLiteral("\u0100"));
     FrameFixture::choose(doc, "mnuFSave");
     doc->Text1->setText(QStringLiteral("\u00e9"));
     FrameFixture::choose(doc, "mnuFSave");
     QCOMPARE(testFileBytes(path), QByteArray("\xc3\xa9\r\n"));
+}
+
+void tst_OpenSaveCommands::openAndSaveKeepEveryByte_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("lineEnd");
+
+    const QByteArray crLf("\r\n");
+    QTest::newRow("paragraph separator") << QByteArray("a\xe2\x80\xa9"
+                                                       "b")
+                                         << crLf;
+    QTest::newRow("U+FDD0 and U+FDD1 among line ends")
+        << QByteArray("\xef\xb7\x90\r\nx\xef\xb7\x91\r\n\xe2\x80\xa9") << crLf;
+    QTest::newRow("windows-1252") << QByteArray("\x93"
+                                                "caf\xe9\x94 \x80\x81\x8d\x8f\x90\x9d")
+                                  << crLf;
+    QTest::newRow("utf-16 le") << QByteArray("\xff\xfe"
+                                             "a\0\r\0\n\0\xac\x20\x29\x20",
+        12) << QByteArray("\r\0\n\0", 4);
+    QTest::newRow("utf-16 be") << QByteArray("\xfe\xff\0a\0\r\0\n\x20\xac", 10)
+                               << QByteArray("\0\r\0\n", 4);
+}
+
+void tst_OpenSaveCommands::openAndSaveKeepEveryByte()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, lineEnd);
+    FrameFixture f;
+    const QString path = writeTestFile(file("doc.txt"), bytes);
+    frmNotePad *doc = LoadDocFile(path);
+    QVERIFY(doc);
+
+    FrameFixture::choose(doc, "mnuFSave");
+
+    QVERIFY(f.dialogs.messages().isEmpty());
+    QCOMPARE(testFileBytes(path), bytes + lineEnd);
 }
 
 void tst_OpenSaveCommands::restoresThePointer()

@@ -14,8 +14,8 @@
 #include <QtTest>
 
 namespace {
-// A window's recent-file items as "index caption", or "index -" for a separator; hidden items left
-// out.
+// A window's recent-file items as "index caption", or "index -" for a plain separator (a separator
+// with a text draws that text, so it follows the dash); hidden items left out.
 QStringList shownItems(const QList<QAction *> &items)
 {
     QStringList shown;
@@ -23,7 +23,8 @@ QStringList shownItems(const QList<QAction *> &items)
         const QAction *item = items.at(i);
         if (item->isVisible()) {
             shown << QString::number(i) + QLatin1Char(' ')
-                    + (item->isSeparator() ? QStringLiteral("-") : RecentItemPath(item));
+                    + (item->isSeparator() ? QStringLiteral("-") + item->text()
+                                           : RecentItemPath(item));
         }
     }
     return shown;

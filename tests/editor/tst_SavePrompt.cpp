@@ -33,6 +33,8 @@ private slots:
     void init();
 
     void promptOfAChangedWindow();
+    void titledWithTheFrameCaption_data();
+    void titledWithTheFrameCaption();
     void unchangedWindowsCloseWithoutPrompt();
     void answers_data();
     void answers();
@@ -73,6 +75,46 @@ void tst_SavePrompt::promptOfAChangedWindow()
     QCOMPARE(prompt.icon, MsgIcon::Exclamation);
     QCOMPARE(prompt.title, QStringLiteral("Tarnwick for Windows95 v1.06"));
     QCOMPARE(f.documents().size(), 1);
+}
+
+void tst_SavePrompt::titledWithTheFrameCaption_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<bool>("fromCommandLine");
+    QTest::newRow("normal") << "normal" << false;
+    QTest::newRow("maximised") << "maximised" << false;
+    QTest::newRow("maximised, then restored") << "restored" << false;
+    QTest::newRow("maximised at start-up by a command-line file") << "maximised" << true;
+    QTest::newRow("maximised at start-up, then restored") << "restored" << true;
+    QTest::newRow("minimised") << "minimised" << false;
+}
+
+void tst_SavePrompt::titledWithTheFrameCaption()
+{
+    QFETCH(QString, state);
+    QFETCH(bool, fromCommandLine);
+    const QString caption = QStringLiteral("Tarnwick for Windows95 v1.06");
+    const QString path = writeTestFile(file("a.txt"), "text");
+    FrameFixture f(fromCommandLine ? path : QString());
+    frmNotePad *doc = f.active();
+    QVERIFY(doc);
+    if (state == QLatin1String("maximised") || state == QLatin1String("restored")) {
+        doc->showMaximized();
+    } else if (state == QLatin1String("minimised")) {
+        doc->showMinimized();
+    }
+    if (state == QLatin1String("restored")) {
+        doc->showNormal();
+        QCOMPARE(f.frame()->windowTitle(), caption);
+    }
+    QCOMPARE(f.frame()->Caption(), caption);
+    doc->Text1->setText(QStringLiteral("changed"));
+    f.dialogs.answerMessage(MsgResult::No);
+
+    doc->close();
+
+    QCOMPARE(f.dialogs.messages().size(), 1);
+    QCOMPARE(f.dialogs.messages().constFirst().title, caption);
 }
 
 void tst_SavePrompt::unchangedWindowsCloseWithoutPrompt()

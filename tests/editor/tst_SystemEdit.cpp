@@ -12,6 +12,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 const QStringList Captions { "C:\\AUTOEXEC.BAT", "C:\\CONFIG.SYS", "C:\\WINDOWS\\WIN.INI",
     "C:\\WINDOWS\\SYSTEM.INI", "C:\\WINDOWS\\PROTOCOL.INI" };
@@ -112,15 +114,24 @@ void tst_SystemEdit::opensAllFive()
 void tst_SystemEdit::stopsAtAMissingFile_data()
 {
     QTest::addColumn<int>("missing");
+    QTest::addColumn<bool>("fifo"); // a FIFO stands where the file would
 
-    QTest::newRow("first missing") << 0;
-    QTest::newRow("fifth missing") << 4;
+    QTest::newRow("first missing") << 0 << false;
+    QTest::newRow("fifth missing") << 4 << false;
+    QTest::newRow("first a fifo") << 0 << true;
+    QTest::newRow("fifth a fifo") << 4 << true;
 }
 
 void tst_SystemEdit::stopsAtAMissingFile()
 {
     QFETCH(int, missing);
+    QFETCH(bool, fifo);
     makeFiles({ missing });
+    if (fifo) {
+        const QString path = m_drive->filePath(OnDisk.at(missing));
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
     FrameFixture f;
     f.active()->close();
     f.dialogs.answerMessage(MsgResult::OK);

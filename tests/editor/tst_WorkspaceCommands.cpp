@@ -48,7 +48,7 @@ class tst_WorkspaceCommands : public QObject
 private slots:
     void init();
 
-    void installedFileKeepsTheSizeAtCreation();
+    void installedFileGivesItsOuterSize();
     void readerSetsSizeAndFont();
     void readerFallbacks_data();
     void readerFallbacks();
@@ -69,13 +69,12 @@ void tst_WorkspaceCommands::init()
     QVERIFY(m_dir->isValid());
 }
 
-void tst_WorkspaceCommands::installedFileKeepsTheSizeAtCreation()
+void tst_WorkspaceCommands::installedFileGivesItsOuterSize()
 {
     FrameFixture f;
 
     const WorkspaceValues installed = ReadWorkspace(joinPath(programFolder(), "config.dat"));
     QCOMPARE(frameOuterTwips(f.frame()), QSizeF(*installed.frameWidth, *installed.frameHeight));
-    QCOMPARE(f.frame()->centralWidget()->size(), QSize(570, 328));
     QCOMPARE(App().DocFontName, QStringLiteral("DejaVu Sans Mono"));
     QCOMPARE(App().DocFontBold, QStringLiteral("False"));
     QCOMPARE(App().DocFontSize, qint16(10));

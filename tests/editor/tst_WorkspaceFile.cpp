@@ -9,6 +9,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 QByteArray reserved(char fill)
@@ -56,6 +60,8 @@ private slots:
     void readerTakesUsableValues_data();
     void readerTakesUsableValues();
     void readerWithoutFile();
+    void readerTakesOnlyAPlainFile_data();
+    void readerTakesOnlyAPlainFile();
     void savedWorkspaceReadsBack();
     void installedFileIsUsable();
 
@@ -200,6 +206,8 @@ void tst_WorkspaceFile::writeFailureIsDescribed_data()
     QTest::newRow("missing folder") << "missing/config.dat" << ENOENT;
     QTest::newRow("parent is a file") << "file/config.dat" << ENOTDIR;
     QTest::newRow("a folder") << "folder" << EISDIR;
+    QTest::newRow("a link to a full device") << "full" << ENOSPC;
+    QTest::newRow("a fifo") << "fifo" << ESPIPE;
 }
 
 void tst_WorkspaceFile::writeFailureIsDescribed()
@@ -210,6 +218,8 @@ void tst_WorkspaceFile::writeFailureIsDescribed()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
     QVERIFY(QDir(m_dir->path()).mkdir("folder"));
+    QVERIFY(QFile::link("/dev/full", m_dir->filePath("full")));
+    QCOMPARE(mkfifo(QFile::encodeName(m_dir->filePath("fifo")).constData(), 0600), 0);
 
     const QString target = m_dir->filePath(name);
     QCOMPARE(SaveFrameWorkspace(target, QSizeF(8550, 5250)), qt_error_string(error));
@@ -325,6 +335,35 @@ void tst_WorkspaceFile::readerWithoutFile()
 {
     QCOMPARE(describe(ReadWorkspace(path())), QStringLiteral("- x -, [-], -, -"));
     QVERIFY(!QFileInfo::exists(path()));
+}
+
+void tst_WorkspaceFile::readerTakesOnlyAPlainFile_data()
+{
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("a fifo") << "fifo";
+    QTest::newRow("a fifo with a writer") << "fifo with writer";
+    QTest::newRow("a link to a device") << "zero";
+    QTest::newRow("a link to random bytes") << "urandom";
+}
+
+void tst_WorkspaceFile::readerTakesOnlyAPlainFile()
+{
+    QFETCH(QString, name);
+    QCOMPARE(mkfifo(QFile::encodeName(m_dir->filePath("fifo")).constData(), 0600), 0);
+    const QByteArray writerFifo = QFile::encodeName(m_dir->filePath("fifo with writer"));
+    QCOMPARE(mkfifo(writerFifo.constData(), 0600), 0);
+    const int writer = ::open(writerFifo.constData(), O_RDWR | O_NONBLOCK);
+    QVERIFY(writer >= 0);
+    const QByteArray records = reserved('r') + reserved('r') + workspaceRecord(" 9000");
+    QCOMPARE(::write(writer, records.constData(), size_t(records.size())), ssize_t(records.size()));
+    QVERIFY(QFile::link("/dev/zero", m_dir->filePath("zero")));
+    QVERIFY(QFile::link("/dev/urandom", m_dir->filePath("urandom")));
+
+    const WorkspaceValues values = ReadWorkspace(m_dir->filePath(name));
+    ::close(writer);
+
+    QCOMPARE(describe(values), QStringLiteral("- x -, [-], -, -"));
 }
 
 void tst_WorkspaceFile::savedWorkspaceReadsBack()

@@ -1,6 +1,7 @@
 #include "editor/BannerCycle.h"
 #include "editor/about.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -41,6 +42,8 @@ private slots:
     void bannersAreCompiledIn();
     void hidesTheFrameWhileOpen_data();
     void hidesTheFrameWhileOpen();
+    void keysCloseTheBox_data();
+    void keysCloseTheBox();
     void frameComesBackAsItWas();
     void timerShowsThePicturesInTurn();
 };
@@ -92,6 +95,32 @@ void TestAbout::hidesTheFrameWhileOpen_data()
 
     QTest::newRow("Well all righty then...") << true;
     QTest::newRow("close box") << false;
+}
+
+void TestAbout::keysCloseTheBox_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+}
+
+void TestAbout::keysCloseTheBox()
+{
+    QFETCH(int, key);
+    QWidget frame;
+    frame.show();
+    QPointer<about> box = about::showAbout(&frame);
+    box->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(box));
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QCOMPARE(focus->window(), box.data());
+
+    QTest::keyClick(focus, Qt::Key(key));
+
+    QTRY_VERIFY(box.isNull());
+    QVERIFY(frame.isVisible());
 }
 
 void TestAbout::hidesTheFrameWhileOpen()

@@ -1,4 +1,5 @@
 #include "editor/AppState.h"
+#include "editor/DocumentCommands.h"
 #include "editor/frmMDI.h"
 #include "editor/frmNotePad.h"
 #include "platform/Geometry.h"
@@ -10,6 +11,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -43,7 +45,13 @@ private slots:
     void lastWindowClosing();
     void documentButtonsComeBackWithNew();
     void menuBarFollowsTheActiveDocument();
+    void newWindowsCascadeInsideTheClientArea_data();
+    void newWindowsCascadeInsideTheClientArea();
+    void clientAreaScrollsToAWindowOutside();
+    void closingActivatesThePreviousWindow_data();
+    void closingActivatesThePreviousWindow();
     void focusGoesToNewOnlyWithToolbar();
+    void focusOnNewIsVisible();
     void toolbarToggleAcrossWindows();
     void rightButtonMenuByCaption_data();
     void rightButtonMenuByCaption();
@@ -83,9 +91,10 @@ void TestFrame::startUpLeavesOneUntitledDocument()
 void TestFrame::frameLayout()
 {
     FrameFixture f;
-    QCOMPARE(f.frame()->centralWidget()->size(), QSize(570, 328));
+    // The installed workspace gives 570 x 328 under a window manager's frame (a desktop test);
+    // here the toolbar spans whatever client area the frame has.
     QCOMPARE(f.frame()->picToolbar->height(), 29);
-    QCOMPARE(f.frame()->picToolbar->width(), 570);
+    QCOMPARE(f.frame()->picToolbar->width(), f.frame()->centralWidget()->width());
     QCOMPARE(f.frame()->clientArea()->background().color(), QColor(128, 128, 128));
     QVERIFY(!f.frame()->windowIcon().pixmap(32).isNull());
     QVERIFY(!f.active()->windowIcon().pixmap(16).isNull());
@@ -228,6 +237,121 @@ void TestFrame::menuBarFollowsTheActiveDocument()
     QCOMPARE(f.active(), second);
     QCOMPARE(f.frame()->menuBar()->actions().first(), second->mnuFile->menuAction());
     QCOMPARE(menuBarTitles(f.frame()), documentMenus);
+}
+
+void TestFrame::newWindowsCascadeInsideTheClientArea_data()
+{
+    QTest::addColumn<QSize>("frameSize"); // empty: as start-up leaves it
+    QTest::addColumn<bool>("designSize");
+    QTest::newRow("frame at start-up") << QSize() << false;
+    QTest::newRow("tall frame") << QSize(700, 700) << true;
+    QTest::newRow("frame smaller than a window") << QSize(300, 250) << false;
+}
+
+void TestFrame::newWindowsCascadeInsideTheClientArea()
+{
+    QFETCH(QSize, frameSize);
+    QFETCH(bool, designSize);
+    FrameFixture f;
+    if (frameSize.isValid()) {
+        f.frame()->resize(frameSize);
+    }
+    const QRect area = f.frame()->clientArea()->viewport()->rect();
+    QList<QPoint> places;
+    for (int n = 0; n < 20; ++n) {
+        CreateUntitledDoc();
+        frmNotePad *doc = f.active();
+        QVERIFY2(area.contains(doc->geometry()), qPrintable(doc->Caption()));
+        if (designSize) {
+            // The design client area of a document window: 5670 x 4245 twips.
+            QCOMPARE(doc->widget()->size(), QSize(378, 283));
+        }
+        places << doc->pos();
+    }
+    // Each place one step down and right of the one before, or the top left again.
+    const QPoint step = places.at(1) - places.at(0);
+    QVERIFY(step.x() > 0 && step.x() == step.y());
+    bool wrapped = false;
+    for (int n = 1; n < places.size(); ++n) {
+        if (places.at(n) == QPoint(0, 0)) {
+            wrapped = true;
+        } else {
+            QCOMPARE(places.at(n) - places.at(n - 1), step);
+        }
+    }
+    QVERIFY(wrapped);
+}
+
+void TestFrame::clientAreaScrollsToAWindowOutside()
+{
+    FrameFixture f;
+    QMdiArea *area = f.frame()->clientArea();
+    QVERIFY(QTest::qWaitForWindowExposed(f.frame()));
+    QVERIFY(!area->horizontalScrollBar()->isVisible());
+    f.active()->move(area->viewport()->width() - 40, 0);
+    QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
+    f.active()->move(0, area->viewport()->height() - 20);
+    QTRY_VERIFY(area->verticalScrollBar()->isVisible());
+}
+
+void TestFrame::closingActivatesThePreviousWindow_data()
+{
+    QTest::addColumn<int>("windows");
+    // Slot numbers: a number activates that window, 0 closes the active one.
+    QTest::addColumn<QList<int>>("steps");
+    // The active slot after each close.
+    QTest::addColumn<QList<int>>("activeAfterCloses");
+    QTest::newRow("three, the newest closes") << 3 << QList<int> { 0 } << QList<int> { 2 };
+    QTest::newRow("three, closed one after another")
+        << 3 << QList<int> { 0, 0 } << QList<int> { 2, 1 };
+    QTest::newRow("three, the first chosen again")
+        << 3 << QList<int> { 1, 3, 0 } << QList<int> { 1 };
+    QTest::newRow("four, in activation order")
+        << 4 << QList<int> { 2, 4, 0, 0, 0 } << QList<int> { 2, 3, 1 };
+    QTest::newRow("four, a window in the middle chosen last")
+        << 4 << QList<int> { 3, 1, 2, 0, 0, 0 } << QList<int> { 1, 3, 4 };
+}
+
+void TestFrame::closingActivatesThePreviousWindow()
+{
+    QFETCH(int, windows);
+    QFETCH(QList<int>, steps);
+    QFETCH(QList<int>, activeAfterCloses);
+    FrameFixture f;
+    QVERIFY(QTest::qWaitForWindowActive(f.frame()));
+    for (int n = 2; n <= windows; ++n) {
+        CreateUntitledDoc();
+    }
+    QList<int> active;
+    for (int step : steps) {
+        if (step == 0) {
+            f.active()->close();
+            QVERIFY(f.active());
+            active << f.active()->slot();
+            QCOMPARE(f.frame()->clientArea()->activeSubWindow(), f.active());
+        } else {
+            f.frame()->showDocWindow(f.frame()->tables().window(step));
+        }
+    }
+    QCOMPARE(active, activeAfterCloses);
+}
+
+void TestFrame::focusOnNewIsVisible()
+{
+    FrameFixture f;
+    QVERIFY(QTest::qWaitForWindowActive(f.frame()));
+    QToolButton *newButton = f.frame()->SSCommand2;
+    f.active()->Text1->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), f.active()->Text1);
+    const QImage unfocused = newButton->grab().toImage();
+
+    FrameFixture::choose(f.active(), "mnuFNew");
+    QTRY_COMPARE(QApplication::focusWidget(), newButton);
+    const QImage focused = newButton->grab().toImage();
+    QVERIFY(focused != unfocused);
+    // A frame inside the border: the picture in the middle stays as it was.
+    const QRect middle(newButton->width() / 2 - 4, newButton->height() / 2 - 4, 8, 8);
+    QCOMPARE(focused.copy(middle), unfocused.copy(middle));
 }
 
 void TestFrame::focusGoesToNewOnlyWithToolbar()

@@ -3,6 +3,7 @@
 #include "platform/QtDialogs.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,6 +19,8 @@ private slots:
     void notesMissingFileOrKeyword_data();
     void notesMissingFileOrKeyword();
     void reusesTheOneWindow();
+    void contentsBackAndForward();
+    void opensCentredOverTheProgramWithItsIcon();
     void shippedHelpFileHasContents();
     void productionDialogsOpenTheHelpWindow();
     void commonDialogAsksForHelp();
@@ -75,6 +78,67 @@ void TestHelp::opensAtTheKeywordsAnchor()
 
     HelpWindow::open(path, QStringLiteral("NEXT"));
     QVERIFY(window->showsTopic());
+}
+
+void TestHelp::contentsBackAndForward()
+{
+    const QString path = writeHelpFile();
+    HelpWindow *window = HelpWindow::open(path, QStringLiteral("CONTENTS"));
+    QScrollBar *scroll = window->verticalScrollBar();
+    const int atContents = scroll->value();
+    HelpWindow::open(path, QStringLiteral("FIND"));
+    QTRY_VERIFY(scroll->value() > atContents + window->height());
+    const int atFind = scroll->value();
+    QVERIFY(window->contentsButton()->isVisible());
+    QVERIFY(!window->backButton()->isEnabled());
+    QVERIFY(!window->forwardButton()->isEnabled());
+    // The text and its scroll bar start below the buttons.
+    QVERIFY(window->text()->geometry().top() > window->contentsButton()->geometry().bottom());
+
+    QTest::mouseClick(window->contentsButton(), Qt::LeftButton);
+    QTRY_COMPARE(scroll->value(), atContents);
+    QVERIFY(window->backButton()->isEnabled());
+
+    QTest::mouseClick(window->backButton(), Qt::LeftButton);
+    QTRY_COMPARE(scroll->value(), atFind);
+    QVERIFY(!window->backButton()->isEnabled());
+    QVERIFY(window->forwardButton()->isEnabled());
+
+    QTest::mouseClick(window->forwardButton(), Qt::LeftButton);
+    QTRY_COMPARE(scroll->value(), atContents);
+    QVERIFY(!window->forwardButton()->isEnabled());
+
+    // A link followed in the text goes into the history too.
+    window->text()->setSource(QUrl(QStringLiteral("#NEXT")));
+    QTRY_VERIFY(scroll->value() >= atFind);
+    QTest::mouseClick(window->backButton(), Qt::LeftButton);
+    QTRY_COMPARE(scroll->value(), atContents);
+
+    // Opened afresh on another topic, the history starts again.
+    HelpWindow::open(path, QStringLiteral("CONTENTS"));
+    QVERIFY(!window->backButton()->isEnabled());
+    QVERIFY(!window->forwardButton()->isEnabled());
+}
+
+void TestHelp::opensCentredOverTheProgramWithItsIcon()
+{
+    QWidget program;
+    QPixmap picture(16, 16);
+    picture.fill(Qt::red);
+    program.setWindowIcon(QIcon(picture));
+    program.setGeometry(100, 80, 700, 500);
+    program.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&program));
+    Dialogs::setParentWindow(&program);
+
+    HelpWindow *window = HelpWindow::open(writeHelpFile(), QStringLiteral("CONTENTS"));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    Dialogs::setParentWindow(nullptr);
+
+    const QPoint offCentre = window->frameGeometry().center() - program.frameGeometry().center();
+    QVERIFY2(offCentre.manhattanLength() <= 1,
+        qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
+    QCOMPARE(window->windowIcon().pixmap(16).toImage().pixelColor(8, 8), QColor(Qt::red));
 }
 
 void TestHelp::notesMissingFileOrKeyword_data()

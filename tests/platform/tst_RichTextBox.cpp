@@ -23,6 +23,9 @@ private slots:
     void lineEndsAreMadeCrLf_data();
     void lineEndsAreMadeCrLf();
     void textKeepsEveryCharacter();
+    void charactersQtKeepsForItselfAreCarried_data();
+    void charactersQtKeepsForItselfAreCarried();
+    void carriedCharactersSurviveEditsAround();
     void everySelectionReadsBackExactly();
     void selectionGrowsThroughLineEnds();
     void replacingEverySelection();
@@ -86,6 +89,72 @@ void TestRichTextBox::textKeepsEveryCharacter()
     box.setSelStart(1);
     box.setSelLength(1);
     QCOMPARE(box.SelText(), QStringLiteral("\u00a0"));
+}
+
+void TestRichTextBox::charactersQtKeepsForItselfAreCarried_data()
+{
+    QTest::addColumn<QString>("text");
+
+    const QChar paragraph = QChar::ParagraphSeparator;
+    const QChar frameStart(0xFDD0);
+    const QChar frameEnd(0xFDD1);
+    QTest::newRow("paragraph separator") << QString("a") + paragraph + "b";
+    QTest::newRow("frame marks") << QString(frameStart) + "x" + frameEnd;
+    QTest::newRow("among line ends")
+        << QString("1\r\n") + paragraph + "\r\n2" + frameEnd + "\r\n" + frameStart;
+    QTest::newRow("side by side") << QString(paragraph) + paragraph + frameStart + frameEnd;
+    QTest::newRow("with a real replacement character")
+        << QString("\ufffd") + paragraph + "\ufffd\r\n\ufffd";
+}
+
+void TestRichTextBox::charactersQtKeepsForItselfAreCarried()
+{
+    QFETCH(QString, text);
+    RichTextBox box;
+    box.setText(text);
+
+    QCOMPARE(box.Text(), text);
+    QCOMPARE(box.TextLength(), text.size());
+    // No line of its own: only CR LF breaks a line.
+    QCOMPARE(box.document()->blockCount(), int(text.count(QStringLiteral("\r\n"))) + 1);
+    // Loading is not a step to undo.
+    QVERIFY(!box.document()->isUndoAvailable());
+    for (int start = 0; start <= text.size(); ++start) {
+        for (int length = 0; start + length <= text.size(); ++length) {
+            box.setSelStart(start);
+            box.setSelLength(length);
+            QVERIFY2(box.SelText() == text.mid(start, length),
+                qPrintable(QStringLiteral("start %1 length %2").arg(start).arg(length)));
+        }
+    }
+
+    // The same through the selection, into the middle of other text.
+    RichTextBox inserted;
+    inserted.setText(QStringLiteral("[]"));
+    inserted.setSelStart(1);
+    inserted.setSelText(text);
+    QCOMPARE(inserted.Text(), "[" + text + "]");
+    QCOMPARE(inserted.SelStart(), text.size() + 1);
+}
+
+void TestRichTextBox::carriedCharactersSurviveEditsAround()
+{
+    const QString text = QStringLiteral("a\u2029b\r\nc\ufdd0");
+    RichTextBox box;
+    box.setText(text);
+
+    // Typed right after a carried character, text stays what was typed.
+    box.setSelStart(2);
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("x\ufffd"));
+    QApplication::sendEvent(&box, &typed);
+    QCOMPARE(box.Text(), QStringLiteral("a\u2029x\ufffdb\r\nc\ufdd0"));
+    // A replaced selection that spans half a line end keeps the ones around it.
+    box.setSelStart(4);
+    box.setSelLength(2);
+    box.setSelText(QStringLiteral("\ufdd1"));
+    QCOMPARE(box.Text(), QStringLiteral("a\u2029x\ufffd\ufdd1\nc\ufdd0").replace("\n", "\r\n"));
+    box.undo();
+    QCOMPARE(box.Text(), QStringLiteral("a\u2029x\ufffdb\r\nc\ufdd0"));
 }
 
 void TestRichTextBox::everySelectionReadsBackExactly()

@@ -52,6 +52,18 @@ void ScriptedDialogs::cancelFont()
     m_script.append(Answer { Kind::Font, true, MsgResult::Cancel, {}, {} });
 }
 
+void ScriptedDialogs::answerPrinter(std::function<void(QPrinter &)> pick)
+{
+    m_script.append(Answer { Kind::Printer, false, MsgResult::OK, {}, {} });
+    m_printerPicks.append(std::move(pick));
+}
+
+void ScriptedDialogs::cancelPrinter()
+{
+    m_script.append(Answer { Kind::Printer, true, MsgResult::Cancel, {}, {} });
+    m_printerPicks.append(std::function<void(QPrinter &)>());
+}
+
 QList<ScriptedDialogs::Question> ScriptedDialogs::askedOf(Kind kind) const
 {
     QList<Question> result;
@@ -109,6 +121,23 @@ std::optional<FontChoice> ScriptedDialogs::fontBox(const FontChoice &initial)
         return std::nullopt;
     }
     return answer->font;
+}
+
+bool ScriptedDialogs::printerBox(QPrinter &printer)
+{
+    m_asked.append(Question { Kind::Printer, {}, {}, MsgButtons::OK, MsgIcon::None, {}, {} });
+    const std::optional<Answer> answer = take(Kind::Printer, QStringLiteral("printer box"));
+    if (!answer) {
+        return false;
+    }
+    const std::function<void(QPrinter &)> pick = m_printerPicks.takeFirst();
+    if (answer->cancel) {
+        return false;
+    }
+    if (pick) {
+        pick(printer);
+    }
+    return true;
 }
 
 void ScriptedDialogs::showHelp(const QString &helpFile, const QString &keyword)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Answers the program's modal questions in code, in the order a test scripted them, and records
 // every box shown. A question nobody scripted is answered with Cancel and noted in unexpected();
 // the destructor fails the running test for it. Help asks nothing: it is recorded (Kind::Help,
@@ -13,7 +15,7 @@
 class ScriptedDialogs : public Dialogs
 {
 public:
-    enum class Kind { Message, Open, Save, Font, Help };
+    enum class Kind { Message, Open, Save, Font, Help, Printer };
 
     struct Question
     {
@@ -36,6 +38,9 @@ public:
     void cancelSave();
     void answerFont(const FontChoice &font);
     void cancelFont();
+    // The printer box: pick changes the printer as a user's choices in the box would.
+    void answerPrinter(std::function<void(QPrinter &)> pick);
+    void cancelPrinter();
 
     const QList<Question> &asked() const { return m_asked; }
     QList<Question> askedOf(Kind kind) const;
@@ -50,6 +55,7 @@ public:
     std::optional<QString> openFileBox(const FileBoxRequest &request) override;
     std::optional<QString> saveFileBox(const FileBoxRequest &request) override;
     std::optional<FontChoice> fontBox(const FontChoice &initial) override;
+    bool printerBox(QPrinter &printer) override;
     void showHelp(const QString &helpFile, const QString &keyword) override;
 
 private:
@@ -67,6 +73,8 @@ private:
     std::optional<Answer> take(Kind kind, const QString &what);
 
     QList<Answer> m_script;
+    // The picks of the answered printer boxes, in the order scripted.
+    QList<std::function<void(QPrinter &)>> m_printerPicks;
     QList<Question> m_asked;
     QStringList m_unexpected;
 };

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Swatches.h"
+
+#include <QFrame>
+#include <QGroupBox>
+
+class QLineEdit;
+
+// One swatch control: a small box filled with its back colour; a click on it is its only event.
+class SwatchBox : public QFrame
+{
+    Q_OBJECT
+
+public:
+    SwatchBox(int number, QWidget *parent);
+
+    int number() const { return m_number; }
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    int m_number;
+};
+
+// A palette group as a dialog designs it: the frame, its colour box and its place.
+struct PaletteGroup
+{
+    const char *frameName;
+    const char *caption;
+    int left, top, width, height; // the frame in its dialog, twips
+    const char *boxName;
+    int boxLeft, boxTop, boxWidth, boxHeight; // the colour box in the frame, twips
+    const char *boxText; // at load
+    int firstPicture; // the control number of swatch 1
+    SwatchLayout layout;
+};
+
+// A frame holding a colour box and the 21 swatches; swatch n is the control "Picture" followed by
+// firstPicture + n - 1, and a click on it writes its string into this group's box only.
+class ColourPalette : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    ColourPalette(const PaletteGroup &group, QWidget *parent);
+
+    QLineEdit *colourBox() const { return m_box; }
+    // Swatch 1 to 21 of this group.
+    SwatchBox *swatchBox(int number) const { return m_swatches[number - 1]; }
+
+private:
+    QLineEdit *m_box;
+    SwatchBox *m_swatches[SwatchCount];
+};

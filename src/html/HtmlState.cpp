@@ -1,0 +1,7 @@
+#include "HtmlState.h"
+
+HtmlState &htmlState()
+{
+    static HtmlState state;
+    return state;
+}

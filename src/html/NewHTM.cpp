@@ -1,0 +1,79 @@
+#include "NewHTM.h"
+
+#include "ColourPalette.h"
+#include "DialogLook.h"
+#include "HtmlElements.h"
+
+#include "editor/DocumentCommands.h"
+#include "editor/frmMDI.h"
+#include "editor/frmNotePad.h"
+#include "platform/Controls.h"
+#include "platform/RichTextBox.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const PaletteGroup Foreground = { "SSFrame4", "Foreground Color", 120, 1080, 2295, 2415, "Text2",
+    120, 360, 1335, 285, "000000", 1, SwatchLayout::Block };
+const PaletteGroup Background = { "SSFrame2", "Background Color", 2520, 1080, 2295, 2415, "Text3",
+    120, 360, 1335, 285, "FFFFFF", 22, SwatchLayout::Block };
+const PaletteGroup LinkColour = { "SSFrame5", "Link Color", 4920, 1080, 2295, 2415, "Text5", 120,
+    360, 1335, 285, "0000FF", 43, SwatchLayout::Block };
+
+} // namespace
+
+NewHTM::NewHTM(frmMDI *frame)
+    : ToolDialog("NewHTM", QStringLiteral("New HTML Document"), 7380, 5070, frame)
+    , m_frame(frame)
+{
+    setFont(captionFont());
+
+    SSFrame1 = placed(
+        new QGroupBox(QStringLiteral("Page Title"), this), "SSFrame1", 120, 120, 7095, 855);
+    Text1 = placed(new QLineEdit(SSFrame1), "Text1", 240, 360, 6615, 315);
+    SSFrame4 = new ColourPalette(Foreground, this);
+    Text2 = SSFrame4->colourBox();
+    SSFrame2 = new ColourPalette(Background, this);
+    Text3 = SSFrame2->colourBox();
+    SSFrame5 = new ColourPalette(LinkColour, this);
+    Text5 = SSFrame5->colourBox();
+    SSFrame3 = placed(
+        new QGroupBox(QStringLiteral("Background Image"), this), "SSFrame3", 120, 3600, 7095, 855);
+    Text4 = placed(new QLineEdit(SSFrame3), "Text4", 240, 360, 6615, 315);
+    SSCommand2 = placed(
+        new QPushButton(QStringLiteral("Create"), this), "SSCommand2", 4680, 4560, 1095, 375);
+    SSCommand1 = placed(
+        new QPushButton(QStringLiteral("Cancel"), this), "SSCommand1", 6000, 4560, 1095, 375);
+
+    setTabOrder(Text1, Text2);
+    setTabOrder(Text2, Text3);
+    setTabOrder(Text3, Text5);
+    setTabOrder(Text5, Text4);
+    setTabOrder(Text4, SSCommand2);
+    setTabOrder(SSCommand2, SSCommand1);
+    Text1->setFocus();
+
+    connect(SSCommand2, &QPushButton::clicked, this, &NewHTM::SSCommand2_Click);
+    connect(SSCommand1, &QPushButton::clicked, this, [this] { closeFromTop(); });
+
+    Form_Load();
+}
+
+void NewHTM::SSCommand2_Click()
+{
+    const int n = TakeDocSlot();
+    if (n == 0) {
+        return;
+    }
+    frmNotePad *doc = m_frame->createDocWindow(n);
+    doc->setCaption(QStringLiteral("Untitled.HTML"));
+    m_frame->showDocWindow(doc);
+    // Setting the text marks the new document changed, and nothing clears it.
+    doc->Text1->setText(
+        pageSkeleton(Text1->text(), Text2->text(), Text3->text(), Text5->text(), Text4->text()));
+    m_frame->focusNewButton();
+    m_frame->showDocumentButtons(true);
+    close();
+}

@@ -1,0 +1,111 @@
+#include "BookletCommands.h"
+
+#include "BookPrint.h"
+#include "BookletJob.h"
+#include "PortChannels.h"
+#include "PrintState.h"
+
+#include "editor/OpenSaveCommands.h"
+#include "editor/frmNotePad.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPointer>
+
+namespace {
+
+// The job's view of the dialog it was started from: once that is gone, its status is not seen
+// and the headers take a fresh dialog's settings.
+class DialogHost : public BookletHost
+{
+public:
+    DialogHost(BookPrint *dialog, const QString &bookletPath)
+        : m_dialog(dialog)
+        , m_bookletPath(bookletPath)
+    {
+    }
+
+    void showStatus(const QString &text) override
+    {
+        if (shown()) {
+            m_dialog->Label1->setText(text);
+        }
+    }
+
+    HeaderSettings headerSettings() override
+    {
+        return shown() ? m_dialog->headerSettings() : BookPrint::initialSettings(m_bookletPath);
+    }
+
+    void jobEnded() override
+    {
+        BookPrint *loaded = printState().dialog;
+        if (loaded && !loaded->unloaded()) {
+            loaded->close();
+        }
+    }
+
+private:
+    bool shown() const { return m_dialog && !m_dialog->unloaded(); }
+
+    QPointer<BookPrint> m_dialog;
+    QString m_bookletPath;
+};
+
+std::unique_ptr<PrinterChannel> openLpt1()
+{
+    return openPrinterPort(lpt1Destination());
+}
+
+void runMarkedJob()
+{
+    PrintState &state = printState();
+    DialogHost host(state.dialog, state.BookletPath);
+    BookletJob job(state.BookletPath, host, state.openChannel ? state.openChannel : openLpt1);
+    job.run();
+    state.jobRunning = false;
+}
+
+// Print pressed: the job starts from the event loop, not inside the button's click, so the
+// dialog may unload while the job runs. A press while a job runs or waits to start is ignored.
+void startBookletJob()
+{
+    PrintState &state = printState();
+    if (state.jobRunning) {
+        return;
+    }
+    state.jobRunning = true;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &runMarkedJob, Qt::QueuedConnection);
+}
+
+} // namespace
+
+void PrintBooklet(frmNotePad *doc, QWidget *frame)
+{
+    if (!doc) {
+        return;
+    }
+    const QString path = hasNoFile(doc->Caption()) ? AskSaveFileName(QString()) : documentPath(doc);
+    if (!path.isEmpty()) {
+        WriteActiveDoc(path, doc);
+    }
+    PrintState &state = printState();
+    state.BookletPath = path;
+    if (!state.dialog || state.dialog->unloaded()) {
+        state.dialog = new BookPrint(state.BookletPath, frame);
+        QObject::connect(state.dialog, &BookPrint::printClicked, state.dialog, &startBookletJob);
+    }
+    state.dialog->show();
+    state.dialog->raise();
+    state.dialog->activateWindow();
+}
+
+void runBookletJob()
+{
+    PrintState &state = printState();
+    if (state.jobRunning) {
+        return;
+    }
+    state.jobRunning = true;
+    runMarkedJob();
+}

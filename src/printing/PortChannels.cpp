@@ -1,0 +1,83 @@
+#include "PortChannels.h"
+
+#include "CupsChannel.h"
+#include "PrintErrors.h"
+#include "SigpipeHeld.h"
+
+#include "platform/SettingsStore.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+QString lpt1Destination()
+{
+    const QString fromEnvironment = qEnvironmentVariable("TARNWICK_LPT1");
+    if (!fromEnvironment.isEmpty()) {
+        return fromEnvironment;
+    }
+    const QString fromSettings
+        = GetSetting(QStringLiteral("Tarnwick"), QStringLiteral("Ports"), QStringLiteral("LPT1"));
+    return fromSettings.isEmpty() ? QStringLiteral("/dev/lp0") : fromSettings;
+}
+
+std::unique_ptr<PrinterChannel> openPrinterPort(const QString &destination)
+{
+    if (destination.startsWith(QLatin1String("cups:"))) {
+        const QByteArray queue = destination.mid(5).toUtf8();
+        if (queue.isEmpty()) {
+            throw PrintFailure { PrintError::BadFileName };
+        }
+        return std::make_unique<CupsChannel>(queue);
+    }
+    return std::make_unique<DeviceChannel>(destination);
+}
+
+DeviceChannel::DeviceChannel(const QString &path)
+{
+    if (path.isEmpty()) {
+        throw PrintFailure { PrintError::BadFileName };
+    }
+    int flags = O_WRONLY | O_CLOEXEC | O_NOCTTY;
+    if (!path.startsWith(QLatin1String("/dev/"))) {
+        flags |= O_CREAT | O_TRUNC;
+    }
+    m_fd = ::open(QFile::encodeName(path).constData(), flags, 0666);
+    if (m_fd < 0) {
+        throw PrintFailure { openFailureCode(path, errno) };
+    }
+}
+
+DeviceChannel::~DeviceChannel()
+{
+    close();
+}
+
+void DeviceChannel::write(const QByteArray &bytes)
+{
+    SigpipeHeld held;
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t put = ::write(m_fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (put < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            if (errno == EPIPE) {
+                held.writeFailed();
+            }
+            throw PrintFailure { ioFailureCode(errno) };
+        }
+        done += put;
+    }
+}
+
+void DeviceChannel::close()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+}

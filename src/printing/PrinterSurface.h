@@ -1,0 +1,37 @@
+#pragma once
+
+#include "PlainPrint.h"
+
+#include <QFont>
+#include <QPainter>
+
+class QPrinter;
+
+// Plain printing on a QPrinter (the system's printer, or a PDF file): each line in a fixed-width
+// font sized so that 66 lines fit the page inside the printer's margins. A line that would still
+// fall below the printable area starts a new page first, so no line is cut off.
+class PrinterSurface : public PrintSurface
+{
+public:
+    explicit PrinterSurface(QPrinter &printer);
+
+    bool begin(QString &failure) override;
+    void print(const QString &text, bool lineEnd) override;
+    void newPage() override;
+    bool end(QString &failure) override;
+
+    // The font that fits 66 lines into a page height of pageHeight device pixels.
+    static QFont lineFont(int pageHeight, QPaintDevice *device);
+
+private:
+    void drawSegment(const QString &segment);
+    void endLine();
+
+    QPrinter &m_printer;
+    QPainter m_painter;
+    int m_pageHeight = 0;
+    int m_lineHeight = 0;
+    int m_ascent = 0;
+    qreal m_x = 0;
+    int m_y = 0;
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "SpellCheckState.h"
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The Spell Checker: a fixed tool window, loaded hidden at start-up with the word list and only
+// hidden afterwards. Start walks the active document word by word and waits at every word the list
+// lacks for Ignore, Change or Add; Exit stops the walk and puts the window away.
+class SpellCheck : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // `frame` is the window it is placed against; it also owns it.
+    explicit SpellCheck(QWidget *frame);
+
+    // The load: reads the word list, yielding to the message loop as it goes.
+    void Form_Load();
+    // Tools > Spell Check: places the window against the frame, topmost, and shows it.
+    void SpellMenu_Click();
+
+    void cmdStart_Click();
+    void cmdIgnore_Click();
+    void cmdChange_Click();
+    void cmdAdd_Click();
+    void cmdExit_Click();
+
+    SpellCheckState &state() { return m_state; }
+    const SpellCheckState &state() const { return m_state; }
+
+    QLabel *Label1;
+    QLineEdit *Text1;
+    QPushButton *cmdAdd;
+    QPushButton *cmdChange;
+    QPushButton *cmdIgnore;
+    QPushButton *cmdStart;
+    QPushButton *cmdExit;
+
+signals:
+    // The scan stops at a word the list lacks and waits for an answer.
+    void waitingForAnswer();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // The scan's steps; each returns false when the program is ending or the window is gone, and
+    // the scan then stops at once.
+    bool scan();
+    // A word the list lacks, selected in the editor: shown until answered, then the answer
+    // carried out. `next` is the start of the word after it, moved by a change.
+    bool showAndWait(const QString &shown, int *next);
+    bool waitForAnswer();
+    bool applyAnswer(int *next);
+    void setAnswerButtons(bool enabled);
+    // Just above the frame when the frame leaves room above it, else centred on the screen.
+    void placeAgainstFrame();
+
+    SpellCheckState m_state;
+};

@@ -1,0 +1,197 @@
+#include "WordListFile.h"
+
+#include "WordStore.h"
+#include "platform/UpperCase.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+constexpr qint64 ChunkBytes = 64 * 1024;
+
+bool isItemEnd(QChar c)
+{
+    return c == u',' || c == u'\r' || c == u'\n';
+}
+
+bool isLeadingSpace(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+// True when the file is empty or its last byte ends a line, so a new line may follow at once.
+bool endsWithLineEnd(const QString &path, qint64 size)
+{
+    if (size <= 0) {
+        return true;
+    }
+    QFile file(path);
+    char last = 0;
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(size - 1) || !file.getChar(&last)) {
+        // Can't tell; add no line end of our own rather than risk an empty entry.
+        return true;
+    }
+    return last == '\n' || last == '\r';
+}
+
+// A short write is tried again, so a failure reports the system's reason.
+bool writeAll(QFile &file, const QByteArray &bytes)
+{
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) {
+            return false;
+        }
+        done += written;
+    }
+    return true;
+}
+
+} // namespace
+
+WordListReader::WordListReader(QIODevice &file)
+    : m_file(file)
+    , m_decoder(QStringConverter::Utf8)
+{
+}
+
+bool WordListReader::more()
+{
+    while (m_pos >= m_buffer.size()) {
+        if (m_atEnd) {
+            return false;
+        }
+        QByteArray bytes(ChunkBytes, Qt::Uninitialized);
+        const qint64 read = m_file.read(bytes.data(), ChunkBytes);
+        if (read <= 0) {
+            m_atEnd = true;
+            m_failed = read < 0;
+            return false;
+        }
+        bytes.truncate(read);
+        m_buffer = m_decoder.decode(bytes);
+        m_pos = 0;
+    }
+    return true;
+}
+
+void WordListReader::takeItemEnd()
+{
+    const QChar end = m_buffer.at(m_pos++);
+    if (end == u'\r' && more() && m_buffer.at(m_pos) == u'\n') {
+        ++m_pos;
+    }
+}
+
+void WordListReader::readToItemEnd(QString *text)
+{
+    while (more()) {
+        const qsizetype from = m_pos;
+        const qsizetype size = m_buffer.size();
+        while (m_pos < size && !isItemEnd(m_buffer.at(m_pos))) {
+            ++m_pos;
+        }
+        if (text) {
+            const QStringView part = QStringView(m_buffer).sliced(from, m_pos - from);
+            // Most items lie whole in the buffer: one exact allocation each.
+            if (text->isEmpty()) {
+                *text = part.toString();
+            } else {
+                text->append(part);
+            }
+        }
+        if (m_pos < size) {
+            return;
+        }
+    }
+}
+
+std::optional<QString> WordListReader::next()
+{
+    for (;; ++m_pos) {
+        if (!more()) {
+            return std::nullopt;
+        }
+        if (!isLeadingSpace(m_buffer.at(m_pos))) {
+            break;
+        }
+    }
+
+    QString item;
+    if (m_buffer.at(m_pos) == u'"') {
+        ++m_pos;
+        bool closed = false;
+        while (!closed && more()) {
+            const qsizetype quote = m_buffer.indexOf(u'"', m_pos);
+            const qsizetype to = quote < 0 ? m_buffer.size() : quote;
+            item.append(QStringView(m_buffer).sliced(m_pos, to - m_pos));
+            m_pos = quote < 0 ? to : quote + 1;
+            closed = quote >= 0;
+        }
+        readToItemEnd(nullptr);
+    } else {
+        readToItemEnd(&item);
+        while (item.endsWith(u' ')) {
+            item.chop(1);
+        }
+    }
+    if (failed()) {
+        return std::nullopt;
+    }
+    if (m_pos < m_buffer.size()) {
+        takeItemEnd();
+    }
+    return item;
+}
+
+void LoadDictionary(WordStore &store, const QString &path, const std::function<bool()> &yield)
+{
+    // Only a regular file is a word list; a FIFO would block start-up.
+    if (!QFileInfo(path).isFile()) {
+        return;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return;
+    }
+    WordListReader reader(file);
+    for (int item = 1; item <= MaxWordListItems; ++item) {
+        if (item % ItemsPerYield == 0 && !yield()) {
+            return;
+        }
+        const std::optional<QString> text = reader.next();
+        if (!text || !store.FileWord(*text)) {
+            return;
+        }
+    }
+}
+
+std::optional<QString> AppendWord(WordStore &store, const QString &path, const QString &text)
+{
+    const QString word = ansiUpper(text);
+    std::optional<QString> failure;
+    const QFileInfo info(path);
+    QFile file(path);
+    if (info.exists() && !info.isFile()) {
+        failure = QStringLiteral("Not a regular file");
+    } else if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+        failure = file.errorString();
+    } else {
+        const qint64 oldSize = file.size();
+        QByteArray bytes;
+        if (!endsWithLineEnd(path, oldSize)) {
+            bytes += "\r\n";
+        }
+        bytes += word.toUtf8();
+        bytes += "\r\n";
+        if (!writeAll(file, bytes)) {
+            failure = file.errorString();
+            // A part-written line would run into the next word added.
+            file.resize(oldSize);
+        }
+        file.close();
+    }
+    store.FileWord(word);
+    return failure;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "editor/frmMDI.h"
+#include "editor/frmNotePad.h"
+#include "html/Fnt.h"
+#include "html/HtmlState.h"
+#include "html/IMG.h"
+#include "html/Lnk.h"
+#include "platform/RichTextBox.h"
+#include "support/FrameFixture.h"
+
+#include <QPointer>
+#include <QPushButton>
+
+// What the HTML tests share: a document's Changed flag, a document that starts as a freshly
+// opened one, and the tag builders opened through their pop-up items.
+
+inline qint16 changedOf(const FrameFixture &f, const frmNotePad *doc)
+{
+    return f.frame()->tables().slot(doc->slot()).Changed;
+}
+
+// Text put in by the program, the document then unchanged.
+inline void startUnchanged(FrameFixture &f, frmNotePad *doc, const QString &text)
+{
+    doc->Text1->setText(text);
+    f.frame()->tables().slot(doc->slot()).Changed = 0;
+}
+
+// The pop-up item of a tag builder by its dialog's name: "Fnt", "IMG" or "Lnk".
+inline const char *menuItemOf(const QString &dialog)
+{
+    if (dialog == QLatin1String("Fnt")) {
+        return "HTMLBT";
+    }
+    return dialog == QLatin1String("IMG") ? "HTMLImage" : "HTMLLink";
+}
+
+// The open tag builder of that name, or nullptr.
+inline QWidget *openedDialog(const QString &dialog)
+{
+    if (dialog == QLatin1String("Fnt")) {
+        return htmlState().fontInsert;
+    }
+    if (dialog == QLatin1String("IMG")) {
+        return htmlState().insertImage;
+    }
+    return htmlState().insertLink;
+}
+
+// Chooses the builder's item in the active document's pop-up.
+inline QWidget *openTagDialog(FrameFixture &f, const QString &dialog)
+{
+    FrameFixture::choose(f.active(), menuItemOf(dialog));
+    return openedDialog(dialog);
+}
+
+inline QPushButton *button(QWidget *dialog, const char *name)
+{
+    return dialog->findChild<QPushButton *>(QLatin1String(name));
+}
+
+// The dialog closed, and gone for the commands, although Qt deletes it only later.
+inline bool closedForGood(const QPointer<QWidget> &dialog, const QString &name)
+{
+    return (!dialog || !dialog->isVisible()) && !openedDialog(name);
+}

@@ -1,0 +1,364 @@
+#include "editor/frmMDI.h"
+#include "editor/frmNotePad.h"
+#include "platform/RichTextBox.h"
+#include "printing/PlainPrint.h"
+#include "printing/PrintState.h"
+#include "printing/PrinterSurface.h"
+#include "support/FrameFixture.h"
+
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+using Pages = QList<QStringList>;
+
+namespace {
+
+// Records what plain printing sent, and reads it back as pages of lines.
+class RecordingSurface : public PrintSurface
+{
+public:
+    bool begin(QString &failure) override
+    {
+        ++begins;
+        failure = beginFailure;
+        return beginFailure.isEmpty();
+    }
+    void print(const QString &text, bool lineEnd) override
+    {
+        calls.append(text + (lineEnd ? QStringLiteral("|END") : QString()));
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == QLatin1Char('\r') || text[i] == QLatin1Char('\n')) {
+                endLine();
+                if (text[i] == QLatin1Char('\r') && i + 1 < text.size()
+                    && text[i + 1] == QLatin1Char('\n')) {
+                    ++i;
+                }
+            } else {
+                line += text[i];
+            }
+        }
+        if (lineEnd) {
+            endLine();
+        }
+    }
+    void newPage() override
+    {
+        calls.append(QStringLiteral("NEWPAGE"));
+        pages.append(QStringList());
+    }
+    bool end(QString &failure) override
+    {
+        ++ends;
+        failure = endFailure;
+        return endFailure.isEmpty();
+    }
+
+    QStringList calls;
+    Pages pages { QStringList() };
+    QString line;
+    QString beginFailure;
+    QString endFailure;
+    int begins = 0;
+    int ends = 0;
+
+private:
+    void endLine()
+    {
+        pages.last().append(line);
+        line.clear();
+    }
+};
+
+QStringList numberedLines(int first, int last, const QString &stem = QStringLiteral("line "))
+{
+    QStringList lines;
+    for (int n = first; n <= last; ++n) {
+        lines.append(stem + QString::number(n));
+    }
+    return lines;
+}
+
+// The pages of a PDF as pdftotext reads them, each a list of its non-empty lines.
+Pages pdfPages(const QString &pdf)
+{
+    QProcess text;
+    text.start(
+        QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
+    if (!text.waitForFinished(30000) || text.exitCode() != 0) {
+        return {};
+    }
+    QString all = QString::fromUtf8(text.readAllStandardOutput());
+    if (all.endsWith(QLatin1Char('\f'))) {
+        all.chop(1);
+    }
+    Pages pages;
+    for (const QString &page : all.split(QLatin1Char('\f'))) {
+        QStringList lines;
+        for (const QString &line : page.split(QLatin1Char('\n'))) {
+            if (!line.trimmed().isEmpty()) {
+                lines.append(line.trimmed());
+            }
+        }
+        pages.append(lines);
+    }
+    return pages;
+}
+
+void makePdfPrinter(QPrinter &printer, const QString &path)
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+}
+
+} // namespace
+
+class tst_PlainPrint : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void pages_data();
+    void pages();
+    void threeLinesAreThreePiecesAndTheRest();
+    void selectionIsKept();
+    void printerFailuresShowAMessage_data();
+    void printerFailuresShowAMessage();
+    void noDocumentPrintsNothing();
+    void pdfHoldsTheLinesAndPages_data();
+    void pdfHoldsTheLinesAndPages();
+    void lineBelowThePrintableAreaStartsAPage();
+    void menuAndToolbarPrintOnTheSystemPrinter_data();
+    void menuAndToolbarPrintOnTheSystemPrinter();
+    void printSetupChoiceIsUsedByTheNextPrint();
+    void printSetupCancelChangesNothing();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void tst_PlainPrint::cleanup()
+{
+    printState().printer.reset();
+}
+
+void tst_PlainPrint::pages_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Pages>("pages");
+
+    const QString crlf = QStringLiteral("\r\n");
+    QTest::newRow("three lines, no blank lines between")
+        << "a\r\nb\r\nc" << Pages { { "a", "b", "c" } };
+    QTest::newRow("66 lines with line ends: the empty rest on page 2")
+        << numberedLines(1, 66).join(crlf) + crlf << Pages { numberedLines(1, 66), { "" } };
+    QTest::newRow("67 lines, the last without a line end")
+        << numberedLines(1, 67).join(crlf) << Pages { numberedLines(1, 66), { "line 67" } };
+    QTest::newRow("140 lines: three pages") << numberedLines(1, 140).join(
+        crlf) << Pages { numberedLines(1, 66), numberedLines(67, 132), numberedLines(133, 140) };
+    QTest::newRow("empty document: one empty line") << "" << Pages { { "" } };
+    QTest::newRow("no line end: one line") << "abc" << Pages { { "abc" } };
+    QTest::newRow("empty lines are printed") << "a\r\n\r\n\r\nb" << Pages { { "a", "", "", "b" } };
+}
+
+void tst_PlainPrint::pages()
+{
+    QFETCH(QString, text);
+    QFETCH(Pages, pages);
+    RichTextBox editor;
+    editor.setText(text);
+    RecordingSurface surface;
+    PrintActiveDoc(&editor, surface);
+    QCOMPARE(surface.pages, pages);
+    QCOMPARE(surface.begins, 1);
+    QCOMPARE(surface.ends, 1);
+    QCOMPARE(surface.calls.last().endsWith(QLatin1String("|END")), true);
+    QCOMPARE(editor.SelStart(), 0);
+    QCOMPARE(editor.SelLength(), editor.TextLength());
+}
+
+void tst_PlainPrint::threeLinesAreThreePiecesAndTheRest()
+{
+    RecordingSurface surface;
+    printPieces(QStringLiteral("a\r\nb\r\nc"), surface);
+    QCOMPARE(surface.calls, QStringList({ "a\r\n", "b\r\n", "c|END" }));
+
+    RecordingSurface trailing;
+    printPieces(QStringLiteral("a\r\nb\r"), trailing);
+    QCOMPARE(trailing.calls, QStringList({ "a\r\n", "b\r", "|END" }));
+
+    RecordingSurface noCr;
+    printPieces(QStringLiteral("abc"), noCr);
+    QCOMPARE(noCr.calls, QStringList({ "a", "bc|END" }));
+
+    RecordingSurface empty;
+    printPieces(QString(), empty);
+    QCOMPARE(empty.calls, QStringList({ "", "|END" }));
+
+    RecordingSurface full;
+    printPieces(numberedLines(1, 66).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), full);
+    QCOMPARE(full.calls.size(), 68);
+    QCOMPARE(full.calls.at(66), QStringLiteral("NEWPAGE"));
+    QCOMPARE(full.calls.at(67), QStringLiteral("|END"));
+}
+
+void tst_PlainPrint::selectionIsKept()
+{
+    RichTextBox editor;
+    editor.setText(QStringLiteral("one\r\ntwo\r\nthree\r\nfour"));
+    editor.setSelStart(5);
+    editor.setSelLength(12);
+    RecordingSurface surface;
+    PrintActiveDoc(&editor, surface);
+    QCOMPARE(surface.pages, Pages({ { "two", "three", "" } }));
+    QCOMPARE(editor.SelStart(), 5);
+    QCOMPARE(editor.SelLength(), 12);
+}
+
+void tst_PlainPrint::printerFailuresShowAMessage_data()
+{
+    QTest::addColumn<QString>("beginFailure");
+    QTest::addColumn<QString>("endFailure");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("no printer") << "No printer is installed."
+                                << "" << 0;
+    QTest::newRow("the system refuses the job") << ""
+                                                << "The printer refused the job." << 2;
+}
+
+void tst_PlainPrint::printerFailuresShowAMessage()
+{
+    QFETCH(QString, beginFailure);
+    QFETCH(QString, endFailure);
+    QFETCH(int, lines);
+    ScriptedDialogs dialogs;
+    dialogs.answerMessage(MsgResult::OK);
+    RichTextBox editor;
+    editor.setText(QStringLiteral("a\r\nb"));
+    RecordingSurface surface;
+    surface.beginFailure = beginFailure;
+    surface.endFailure = endFailure;
+    PrintActiveDoc(&editor, surface);
+    QCOMPARE(dialogs.messages().size(), 1);
+    QCOMPARE(dialogs.messages().at(0).text, beginFailure + endFailure);
+    QCOMPARE(dialogs.messages().at(0).icon, MsgIcon::Exclamation);
+    QCOMPARE(dialogs.messages().at(0).buttons, MsgButtons::OK);
+    QCOMPARE(surface.pages.constFirst().size(), lines);
+}
+
+void tst_PlainPrint::noDocumentPrintsNothing()
+{
+    FrameFixture f;
+    f.active()->close();
+    QVERIFY(f.documents().isEmpty());
+    const QString pdf = m_dir.filePath(QStringLiteral("nothing.pdf"));
+    makePdfPrinter(systemPrinter(), pdf);
+    PrintActiveDoc();
+    QVERIFY(!QFile::exists(pdf));
+    QVERIFY(f.dialogs.asked().isEmpty());
+}
+
+void tst_PlainPrint::pdfHoldsTheLinesAndPages_data()
+{
+    QTest::addColumn<int>("pageSize");
+    QTest::newRow("A4") << int(QPageSize::A4);
+    QTest::newRow("Letter") << int(QPageSize::Letter);
+}
+
+void tst_PlainPrint::pdfHoldsTheLinesAndPages()
+{
+    QFETCH(int, pageSize);
+    const QString pdf = m_dir.filePath(QStringLiteral("plain-%1.pdf").arg(pageSize));
+    QPrinter printer;
+    makePdfPrinter(printer, pdf);
+    printer.setPageSize(QPageSize(QPageSize::PageSizeId(pageSize)));
+    RichTextBox editor;
+    editor.setText(numberedLines(1, 67).join(QStringLiteral("\r\n")));
+    PrinterSurface surface(printer);
+    PrintActiveDoc(&editor, surface);
+    QCOMPARE(pdfPages(pdf), Pages({ numberedLines(1, 66), { "line 67" } }));
+
+    // 66 lines fit inside the margins.
+    const int height = int(printer.pageRect(QPrinter::DevicePixel).height());
+    const QFont font = PrinterSurface::lineFont(height, &printer);
+    QVERIFY(66 * QFontMetrics(font, &printer).lineSpacing() <= height);
+    QVERIFY(QFontInfo(font).fixedPitch());
+}
+
+void tst_PlainPrint::lineBelowThePrintableAreaStartsAPage()
+{
+    const QString pdf = m_dir.filePath(QStringLiteral("overflow.pdf"));
+    QPrinter printer;
+    makePdfPrinter(printer, pdf);
+    PrinterSurface surface(printer);
+    QString failure;
+    QVERIFY(surface.begin(failure));
+    // More lines than a page holds, sent without a new page.
+    for (const QString &line : numberedLines(1, 70)) {
+        surface.print(line, true);
+    }
+    QVERIFY(surface.end(failure));
+    const Pages pages = pdfPages(pdf);
+    QCOMPARE(pages.size(), 2);
+    QCOMPARE(pages.at(0) + pages.at(1), numberedLines(1, 70));
+    QVERIFY(pages.at(0).size() >= 66);
+}
+
+void tst_PlainPrint::menuAndToolbarPrintOnTheSystemPrinter_data()
+{
+    QTest::addColumn<bool>("toolbar");
+    QTest::newRow("File > Print") << false;
+    QTest::newRow("toolbar Print") << true;
+}
+
+void tst_PlainPrint::menuAndToolbarPrintOnTheSystemPrinter()
+{
+    QFETCH(bool, toolbar);
+    FrameFixture f;
+    f.active()->Text1->setText(QStringLiteral("first line\r\nsecond line"));
+    const QString pdf = m_dir.filePath(QStringLiteral("system-%1.pdf").arg(toolbar));
+    makePdfPrinter(systemPrinter(), pdf);
+    if (toolbar) {
+        f.frame()->SSCommand6->click();
+    } else {
+        FrameFixture::choose(f.active(), "PrintText");
+    }
+    QCOMPARE(pdfPages(pdf), Pages({ { "first line", "second line" } }));
+    QVERIFY(f.dialogs.asked().isEmpty());
+}
+
+void tst_PlainPrint::printSetupChoiceIsUsedByTheNextPrint()
+{
+    FrameFixture f;
+    f.active()->Text1->setText(QStringLiteral("chosen"));
+    makePdfPrinter(systemPrinter(), m_dir.filePath(QStringLiteral("before.pdf")));
+    const QString chosen = m_dir.filePath(QStringLiteral("chosen.pdf"));
+    f.dialogs.answerPrinter([&](QPrinter &printer) { printer.setOutputFileName(chosen); });
+    FrameFixture::choose(f.active(), "PrintSetup");
+    QCOMPARE(f.dialogs.askedOf(ScriptedDialogs::Kind::Printer).size(), 1);
+    QVERIFY(f.frame()->CMDialog1.CancelError);
+    FrameFixture::choose(f.active(), "PrintText");
+    QCOMPARE(pdfPages(chosen), Pages({ { "chosen" } }));
+    QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("before.pdf"))));
+}
+
+void tst_PlainPrint::printSetupCancelChangesNothing()
+{
+    FrameFixture f;
+    f.active()->Text1->setText(QStringLiteral("kept"));
+    const QString pdf = m_dir.filePath(QStringLiteral("kept.pdf"));
+    makePdfPrinter(systemPrinter(), pdf);
+    f.dialogs.cancelPrinter();
+    FrameFixture::choose(f.active(), "PrintSetup");
+    QCOMPARE(f.dialogs.messages().size(), 0);
+    FrameFixture::choose(f.active(), "PrintText");
+    QCOMPARE(pdfPages(pdf), Pages({ { "kept" } }));
+}
+
+QTEST_MAIN(tst_PlainPrint)
+#include "tst_PlainPrint.moc"
