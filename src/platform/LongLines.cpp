@@ -47,6 +47,11 @@ bool hasLongLine(const QTextDocument *document)
     return false;
 }
 
+bool keepsLayoutForNewWidth(const QTextDocument *document)
+{
+    return document->characterCount() > LongLineLength;
+}
+
 SteadyCaret::SteadyCaret(QPlainTextEdit *editor)
     : QObject(editor)
     , m_editor(editor)

@@ -311,9 +311,9 @@ void RichTextBox::contextMenuEvent(QContextMenuEvent *event)
 
 void RichTextBox::resizeEvent(QResizeEvent *event)
 {
-    // A new width would lay every line out again, long ones too, though unwrapped lines stay as
-    // they are; with a long line only the scroll bars are fitted to the new size.
-    if (event->oldSize().width() != event->size().width() && hasLongLine(document())) {
+    // A new width would lay every line out again, though unwrapped lines stay as they are; for a
+    // big document only the scroll bars are fitted to the new size.
+    if (event->oldSize().width() != event->size().width() && keepsLayoutForNewWidth(document())) {
         QAbstractScrollArea::resizeEvent(event);
         if (auto *layout = qobject_cast<EditorLayout *>(document()->documentLayout())) {
             layout->announceSize();

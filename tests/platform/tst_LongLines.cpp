@@ -37,7 +37,8 @@ private slots:
     void longLinesAreFound();
     void longLinesKeepTheirGlyphs_data();
     void longLinesKeepTheirGlyphs();
-    void newWidthLeavesLongLineLaidOut();
+    void newWidthLeavesBigDocumentLaidOut_data();
+    void newWidthLeavesBigDocumentLaidOut();
     void newWidthStillFitsTheScrollBars();
     void caretHoldsStillInALongLine_data();
     void caretHoldsStillInALongLine();
@@ -95,13 +96,25 @@ void TestLongLines::longLinesKeepTheirGlyphs()
     QVERIFY(box.document()->firstBlock().layout()->cacheEnabled());
 }
 
-void TestLongLines::newWidthLeavesLongLineLaidOut()
+void TestLongLines::newWidthLeavesBigDocumentLaidOut_data()
 {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("long line") << longLine();
+    QString lines;
+    while (lines.size() <= 2 * LongLineLength) {
+        lines += QStringLiteral("a short line\r\n");
+    }
+    QTest::newRow("many short lines") << lines;
+}
+
+void TestLongLines::newWidthLeavesBigDocumentLaidOut()
+{
+    QFETCH(QString, text);
     RichTextBox box;
     box.resize(300, 200);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
-    box.setText(longLine());
+    box.setText(text);
     settle();
     // A layout made for another width would have a line of that width.
     QTextLayout *layout = box.document()->firstBlock().layout();
@@ -115,7 +128,7 @@ void TestLongLines::newWidthLeavesLongLineLaidOut()
     QCOMPARE(layout->lineAt(0).width(), lineWidth);
     QCOMPARE(layout->lineAt(0).naturalTextWidth(), textWidth);
 
-    // Ordinary text is laid out again for the new width, as Qt does.
+    // A small document is laid out again for the new width, as Qt does.
     box.setText(QStringLiteral("short"));
     settle();
     const qreal shortWidth = box.document()->firstBlock().layout()->lineAt(0).width();
