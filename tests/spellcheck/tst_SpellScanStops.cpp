@@ -5,6 +5,8 @@
 
 #include <QTimer>
 
+#include <functional>
+
 // How a scan ends or goes on when the user exits, closes windows or switches documents, and the
 // window's states along the way.
 class TestSpellScanStops : public QObject
@@ -56,12 +58,20 @@ void TestSpellScanStops::exitWhileScanning()
     f.setText(text);
     FrameFixture::choose(f.active(), "SpellMenu");
     QString stateAtExit;
+    // Pressed at a yield of the scan once it has gone on past the word; Ignore's own yield may
+    // come first.
+    std::function<void()> exitOnceSearching = [&] {
+        if (f.window->Label1->text() != QLatin1String("Searching Document")) {
+            if (f.window->cmdIgnore->isEnabled()) {
+                QTimer::singleShot(0, f.window, exitOnceSearching);
+            }
+            return;
+        }
+        stateAtExit = windowState(f.window);
+        f.window->cmdExit->click();
+    };
     AnswerScript script(f, { [&](SpellFixture &f) {
-        // Pressed at the scan's next yield, after it has gone on.
-        QTimer::singleShot(0, f.window, [&] {
-            stateAtExit = windowState(f.window);
-            f.window->cmdExit->click();
-        });
+        QTimer::singleShot(0, f.window, exitOnceSearching);
         f.window->cmdIgnore->click();
     } });
     script.start();
