@@ -1,3 +1,4 @@
+#include "BenchTiming.h"
 #include "benches.h"
 
 #include "editor/OpenSaveCommands.h"
@@ -53,22 +54,6 @@ void settle()
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }
-}
-
-double medianMs(const std::function<void()> &run, const std::function<void()> &after = {})
-{
-    std::vector<double> times;
-    for (int i = 0; i < Runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-        if (after) {
-            after();
-        }
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
 }
 
 // Types TypedKeys characters at the end of the editor's text, each shown before the next.
@@ -128,7 +113,7 @@ void EditingBench::initTestCase()
 void EditingBench::oneLayoutOfTheLine()
 {
     const QFont font = m_fixture->active()->Text1->font();
-    m_layout = medianMs([&] {
+    m_layout = medianMs(Runs, [&] {
         QTextLayout layout(m_line, font);
         QTextOption option;
         option.setWrapMode(QTextOption::NoWrap);
@@ -144,6 +129,7 @@ void EditingBench::openTheLine()
 {
     frmNotePad *doc = nullptr;
     m_open = medianMs(
+        Runs,
         [&] {
             doc = LoadDocFile(m_linePath);
             doc->showMaximized();
@@ -167,7 +153,7 @@ void EditingBench::keyInTheLine()
     doc->Text1->setFocus();
     doc->Text1->setSelStart(LineLength / 2);
     settle();
-    m_key = medianMs([&] {
+    m_key = medianMs(Runs, [&] {
         QTest::keyClick(doc->Text1, Qt::Key_X);
         settle();
     });
@@ -181,7 +167,7 @@ void EditingBench::typingFloor()
 {
     const QSize size = m_fixture->active()->Text1->size();
     const QString text = RichTextBox::toQtText(largeDocument());
-    m_typingFloor = medianMs([&] {
+    m_typingFloor = medianMs(Runs, [&] {
         QPlainTextEdit edit;
         edit.setLineWrapMode(QPlainTextEdit::NoWrap);
         edit.setFont(m_fixture->active()->Text1->font());
@@ -197,7 +183,7 @@ void EditingBench::typingPastTheEdge()
 {
     const QSize size = m_fixture->active()->Text1->size();
     const QString text = largeDocument();
-    m_typing = medianMs([&] {
+    m_typing = medianMs(Runs, [&] {
         RichTextBox edit;
         edit.setFont(m_fixture->active()->Text1->font());
         edit.resize(size);

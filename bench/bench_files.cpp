@@ -1,3 +1,4 @@
+#include "BenchTiming.h"
 #include "benches.h"
 
 #include "editor/OpenSaveCommands.h"
@@ -32,23 +33,6 @@ QByteArray largeFile()
     }
     bytes += QByteArray(FileBytes - 2 - bytes.size(), 'x') + "\r\n";
     return bytes;
-}
-
-// Median wall time in milliseconds of Runs runs; `after` tidies up outside the timing.
-double medianMs(const std::function<void()> &run, const std::function<void()> &after = {})
-{
-    std::vector<double> times;
-    for (int i = 0; i < Runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-        if (after) {
-            after();
-        }
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
 }
 
 void report(double ms)
@@ -107,7 +91,7 @@ void FilesBench::loadFloor()
 {
     // The same widget a document window holds, at the same size.
     const QSize size = m_fixture->active()->Text1->size();
-    m_loadFloor = medianMs([&] {
+    m_loadFloor = medianMs(Runs, [&] {
         QFile file(m_loadPath);
         file.open(QIODevice::ReadOnly);
         const QString text = QString::fromUtf8(file.readAll());
@@ -123,7 +107,8 @@ void FilesBench::loadFloor()
 void FilesBench::load()
 {
     frmNotePad *doc = nullptr;
-    m_load = medianMs([&] { doc = LoadDocFile(m_loadPath); },
+    m_load = medianMs(
+        Runs, [&] { doc = LoadDocFile(m_loadPath); },
         [&] {
             QVERIFY(doc);
             QCOMPARE(doc->Text1->TextLength(), FileBytes);
@@ -137,7 +122,7 @@ void FilesBench::saveFloor()
 {
     const QByteArray bytes = m_bytes + "\r\n";
     const QString path = m_dir.filePath(QStringLiteral("floor.txt"));
-    m_saveFloor = medianMs([&] {
+    m_saveFloor = medianMs(Runs, [&] {
         QFile file(path);
         file.open(QIODevice::WriteOnly | QIODevice::Truncate);
         file.write(bytes);
@@ -151,7 +136,7 @@ void FilesBench::save()
     writeFile(m_savePath, m_bytes);
     frmNotePad *doc = LoadDocFile(m_savePath);
     QVERIFY(doc);
-    m_save = medianMs([&] { FrameFixture::choose(doc, "mnuFSave"); });
+    m_save = medianMs(Runs, [&] { FrameFixture::choose(doc, "mnuFSave"); });
     // Each save writes the unchanged text and CR LF.
     QCOMPARE(QFileInfo(m_savePath).size(), qint64(FileBytes + 2));
     report(m_save);

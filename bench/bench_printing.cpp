@@ -1,3 +1,4 @@
+#include "BenchTiming.h"
 #include "benches.h"
 
 #include "printing/BookletJob.h"
@@ -18,19 +19,6 @@
 namespace {
 
 constexpr int Runs = 9;
-
-double medianMs(const std::function<void()> &run)
-{
-    std::vector<double> times;
-    for (int i = 0; i < Runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 // Lines of `width` characters and CR LF, until `bytes` bytes.
 QByteArray linesFile(int width, qsizetype bytes)
@@ -100,7 +88,7 @@ void PrintingBench::initTestCase()
 void PrintingBench::paginationFloor()
 {
     qint64 lineFeeds = 0;
-    m_paginationFloor = medianMs([&] {
+    m_paginationFloor = medianMs(Runs, [&] {
         QFile file(m_large);
         file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
         char chunk[FindPageStarts::ChunkSize];
@@ -121,14 +109,14 @@ void PrintingBench::paginationFloor()
 void PrintingBench::pagination()
 {
     PageTable table;
-    m_pagination = medianMs([&] { paginateFile(m_large, table); });
+    m_pagination = medianMs(Runs, [&] { paginateFile(m_large, table); });
     QCOMPARE(table.PageCount, qint16((3000000 / 92 + 65) / 66));
     QTest::setBenchmarkResult(m_pagination, QTest::WalltimeMilliseconds);
 }
 
 void PrintingBench::jobFloor()
 {
-    m_jobFloor = medianMs([&] {
+    m_jobFloor = medianMs(Runs, [&] {
         QFile in(m_book);
         in.open(QIODevice::ReadOnly);
         QFile out(m_out);
@@ -141,7 +129,7 @@ void PrintingBench::jobFloor()
 void PrintingBench::job()
 {
     QuietHost host;
-    m_job = medianMs([&] {
+    m_job = medianMs(Runs, [&] {
         ScriptedDialogs dialogs;
         dialogs.answerMessage(MsgResult::OK);
         BookletJob job(m_book, host, [&] { return openPrinterPort(m_out); });

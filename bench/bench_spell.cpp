@@ -1,3 +1,4 @@
+#include "BenchTiming.h"
 #include "benches.h"
 
 #include "editor/AppState.h"
@@ -65,19 +66,6 @@ int wordCount(const QString &text)
     return words;
 }
 
-double medianMs(const std::function<void()> &run)
-{
-    std::vector<double> times;
-    for (int i = 0; i < Runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 double cpuMs()
 {
     timespec now {};
@@ -137,7 +125,7 @@ void SpellBench::initTestCase()
 void SpellBench::loadFloor()
 {
     qsizetype lines = 0;
-    m_loadFloor = medianMs([&] {
+    m_loadFloor = medianMs(Runs, [&] {
         QFile file(m_listPath);
         file.open(QIODevice::ReadOnly);
         lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n")).size();
@@ -149,7 +137,7 @@ void SpellBench::loadFloor()
 void SpellBench::load()
 {
     int filed = 0;
-    m_load = medianMs([&] {
+    m_load = medianMs(Runs, [&] {
         WordStore store;
         LoadDictionary(store, m_listPath, [] { return DoEvents(); });
         filed = store.wordCount();

@@ -9,9 +9,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     int failed = 0;
-    for (QObject *(*create)() :
-        { createSearchBench, createFilesBench, createPrintingBench, createSpellBench,
-            createMemoryBench, createEditingBench }) {
+    for (QObject *(*create)() : { createSearchBench, createFilesBench, createPrintingBench,
+             createSpellBench, createMemoryBench, createEditingBench }) {
         const std::unique_ptr<QObject> bench(create());
         // TARNWICK_BENCH=EditingBench runs that class alone.
         const QByteArray only = qgetenv("TARNWICK_BENCH");
