@@ -65,7 +65,7 @@ void ReadWorkspaceFile(frmMDI *frame, const QString &path)
     app.DocFontSize = values.fontSize.value_or(DefaultDocFontSize);
 }
 
-QSizeF frameOuterTwips(frmMDI *frame)
+QSizeF frameOuterTwips(const frmMDI *frame)
 {
     const QSize outer = outerSize(frame);
     return QSizeF(pixelsToTwips(outer.width()), pixelsToTwips(outer.height()));

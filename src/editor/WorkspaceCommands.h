@@ -18,7 +18,7 @@ constexpr qint16 DefaultDocFontSize = 10;
 void ReadWorkspaceFile(frmMDI *frame, const QString &path);
 
 // The frame's outer size (border, caption bar and menu bar included) in twips.
-QSizeF frameOuterTwips(frmMDI *frame);
+QSizeF frameOuterTwips(const frmMDI *frame);
 
 // Save Workspace of the frame (records 3 and 4) and of a document window (records 3 to 7, with that
 // window's editor font), into ConfigPath. A failure shows the system's description of it.

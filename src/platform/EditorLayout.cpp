@@ -2,9 +2,7 @@
 
 #include "LongLines.h"
 
-#include <QTextBlock>
 #include <QTextDocument>
-#include <QTextLayout>
 #include <QtMath>
 
 EditorLayout::EditorLayout(QTextDocument *document)

@@ -16,7 +16,6 @@ public:
     explicit EditorLayout(QTextDocument *document);
 
     void setWidthStep(int step) { m_step = qMax(1, step); }
-    int widthStep() const { return m_step; }
     QSizeF documentSize() const override;
     // Tells the editor to fit its scroll bars to the document again.
     void announceSize();

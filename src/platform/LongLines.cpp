@@ -19,13 +19,7 @@ bool isLong(const QTextBlock &block)
 
 void keepGlyphsOfLongLines(QTextDocument *document, int from, int length)
 {
-    if (length < LongLineLength) {
-        const QTextBlock block = document->findBlock(from);
-        if (block.isValid() && isLong(block)) {
-            block.layout()->setCacheEnabled(true);
-        }
-        return;
-    }
+    // Every block the change touches: a line end typed into a long line starts a new one.
     for (QTextBlock block = document->findBlock(from);
          block.isValid() && block.position() <= from + length; block = block.next()) {
         if (isLong(block)) {

@@ -3,7 +3,6 @@
 #include "FileFilter.h"
 #include "HelpWindow.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>

@@ -11,6 +11,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -111,7 +112,7 @@ private:
     QEventLoop *m_loop;
 };
 
-QMargins askWindowManager(xcb_connection_t *connection, QWidget *window)
+QMargins askWindowManager(xcb_connection_t *connection, const QWidget *window)
 {
     const auto id = xcb_window_t(window->winId());
     const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
@@ -147,9 +148,9 @@ QMargins askWindowManager(xcb_connection_t *connection, QWidget *window)
 
 } // namespace
 
-QMargins windowFrameExtents(QWidget *window)
+QMargins windowFrameExtents(const QWidget *window)
 {
-    QWidget *top = window->window();
+    const QWidget *top = window->window();
     if (xcb_connection_t *connection = x11Connection()) {
         return askWindowManager(connection, top);
     }
@@ -159,7 +160,7 @@ QMargins windowFrameExtents(QWidget *window)
         outer.right() - inner.right(), outer.bottom() - inner.bottom());
 }
 
-QSize outerSize(QWidget *window)
+QSize outerSize(const QWidget *window)
 {
     const QMargins margins = windowFrameExtents(window);
     return window->window()->size().grownBy(margins);

@@ -9,7 +9,7 @@ class QWidget;
 // the window is mapped; before that the window manager is asked for them
 // (_NET_REQUEST_FRAME_EXTENTS) and the answer awaited for a short while. Without a window manager
 // the margins are zero.
-QMargins windowFrameExtents(QWidget *window);
+QMargins windowFrameExtents(const QWidget *window);
 
 // The window's size with the window manager's frame.
-QSize outerSize(QWidget *window);
+QSize outerSize(const QWidget *window);

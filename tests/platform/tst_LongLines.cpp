@@ -43,6 +43,7 @@ private slots:
     void caretHoldsStillInALongLine_data();
     void caretHoldsStillInALongLine();
     void typingIntoALongLine();
+    void breakingALongLineKeepsBothHalves();
 };
 
 void TestLongLines::longLinesAreFound_data()
@@ -210,6 +211,24 @@ void TestLongLines::typingIntoALongLine()
 
     QCOMPARE(box.SelStart(), 3 + 5002);
     QCOMPARE(box.Text(), "a\r\n" + line.left(5000) + "xy" + line.mid(5000) + "\r\nb");
+    QVERIFY(box.document()->findBlockByNumber(1).layout()->cacheEnabled());
+}
+
+void TestLongLines::breakingALongLineKeepsBothHalves()
+{
+    RichTextBox box;
+    box.resize(300, 200);
+    box.setText(longLine(2 * LongLineLength + 2));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    box.setSelStart(LongLineLength + 1);
+
+    QTest::keyClick(&box, Qt::Key_Return);
+    settle();
+
+    QCOMPARE(box.document()->blockCount(), 2);
+    QVERIFY(box.document()->findBlockByNumber(0).layout()->cacheEnabled());
+    // The text after the break is a new block: it keeps its glyphs too.
     QVERIFY(box.document()->findBlockByNumber(1).layout()->cacheEnabled());
 }
 
