@@ -1,6 +1,7 @@
 #include "BenchTiming.h"
 
 #include <QElapsedTimer>
+#include <QTest>
 
 #include <algorithm>
 #include <vector>
@@ -19,4 +20,9 @@ double medianMs(int runs, const std::function<void()> &run, const std::function<
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
+}
+
+void report(double ms)
+{
+    QTest::setBenchmarkResult(ms, QTest::WalltimeMilliseconds);
 }

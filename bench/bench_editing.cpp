@@ -6,17 +6,13 @@
 #include "platform/RichTextBox.h"
 #include "support/FrameFixture.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
 
-#include <algorithm>
-#include <functional>
 #include <memory>
-#include <vector>
 
 namespace {
 

@@ -35,11 +35,6 @@ QByteArray largeFile()
     return bytes;
 }
 
-void report(double ms)
-{
-    QTest::setBenchmarkResult(ms, QTest::WalltimeMilliseconds);
-}
-
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);

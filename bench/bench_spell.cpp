@@ -10,11 +10,10 @@
 #include "spellcheck/WordListFile.h"
 #include "spellcheck/WordStore.h"
 #include "support/FrameFixture.h"
+#include "support/TestFiles.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -22,9 +21,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include <algorithm>
 #include <ctime>
-#include <functional>
 #include <memory>
 
 namespace {
@@ -71,11 +68,6 @@ double cpuMs()
     timespec now {};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
-void report(double ms)
-{
-    QTest::setBenchmarkResult(ms, QTest::WalltimeMilliseconds);
 }
 
 } // namespace
@@ -174,10 +166,7 @@ void SpellBench::hunspell()
         QSKIP("hunspell is not installed (apt-get install hunspell hunspell-en-us)");
     }
     const QString path = m_dir.filePath(QStringLiteral("document.txt"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(m_text.toUtf8());
-    file.close();
+    writeTestFile(path, m_text.toUtf8());
     QProcess process;
     QElapsedTimer timer;
     timer.start();

@@ -66,7 +66,7 @@ void SpellCheck::Form_Load()
     cmdStart->setEnabled(false);
     cmdChange->setEnabled(false);
     QPointer<SpellCheck> self(this);
-    LoadDictionary(m_state.words, App().DictionaryPath, [&self] { return DoEvents() && self; });
+    LoadDictionary(m_state.words, App().DictionaryPath, [&self] { return yieldTo(self); });
     if (!self) {
         return;
     }
@@ -117,9 +117,7 @@ void SpellCheck::cmdChange_Click()
 void SpellCheck::cmdAdd_Click()
 {
     m_state.Responded = -1;
-    cmdAdd->setEnabled(false);
-    cmdIgnore->setEnabled(false);
-    cmdChange->setEnabled(false);
+    setAnswerButtons(false);
     m_state.AddRequested = -1;
     DoEvents();
 }
@@ -130,6 +128,11 @@ void SpellCheck::cmdExit_Click()
     cmdStart->setEnabled(true);
     setTopmost(this, false);
     hide();
+}
+
+bool SpellCheck::yieldTo(const QPointer<SpellCheck> &self)
+{
+    return DoEvents() && self;
 }
 
 void SpellCheck::setAnswerButtons(bool enabled)

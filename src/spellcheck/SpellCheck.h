@@ -2,6 +2,7 @@
 
 #include "SpellCheckState.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -58,6 +59,8 @@ private:
     bool waitForAnswer();
     bool applyAnswer(int *next);
     void setAnswerButtons(bool enabled);
+    // Yields to the message loop; false once the program is ending or the window is gone.
+    static bool yieldTo(const QPointer<SpellCheck> &self);
     // Just above the frame when the frame leaves room above it, else centred on the screen.
     void placeAgainstFrame();
 

@@ -24,11 +24,6 @@ namespace {
 // just before each yield and at every word shown, with the outcome of moving it at every word.
 constexpr qint64 YieldSpacingMs = 5;
 
-bool yieldTo(const QPointer<SpellCheck> &self)
-{
-    return DoEvents() && self;
-}
-
 } // namespace
 
 void SpellCheck::cmdStart_Click()

@@ -3,7 +3,7 @@
 #include "support/TestFiles.h"
 
 #include <QBuffer>
-#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
