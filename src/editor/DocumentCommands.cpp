@@ -4,6 +4,8 @@
 #include "frmMDI.h"
 #include "frmNotePad.h"
 
+#include "platform/RichTextBox.h"
+
 int TakeDocSlot()
 {
     return frmMDI::instance()->tables().TakeDocSlot();
@@ -14,19 +16,31 @@ qint16 HasOpenDocs()
     return frmMDI::instance()->tables().HasOpenDocs();
 }
 
-void CreateUntitledDoc()
+frmNotePad *CreateNewDoc(QString (*captionOf)(int slot), const QString &text)
 {
     frmMDI *frame = frmMDI::instance();
     const int n = TakeDocSlot();
     if (n == 0) {
-        return;
+        return nullptr;
     }
     frmNotePad *doc = frame->createDocWindow(n);
-    doc->setCaption(QStringLiteral("Untitled:") + QString::number(n));
-    frame->tables().slot(n).Changed = 0;
-    frame->showDocWindow(doc);
+    doc->setCaption(captionOf(n));
+    if (!text.isEmpty()) {
+        doc->Text1->setText(text);
+    }
     frame->focusNewButton();
     frame->showDocumentButtons(true);
+    return doc;
+}
+
+void CreateUntitledDoc()
+{
+    frmNotePad *doc = CreateNewDoc(
+        [](int slot) { return QStringLiteral("Untitled:") + QString::number(slot); });
+    // A slot whose earlier window closed with changes discarded still holds its flag.
+    if (doc) {
+        frmMDI::instance()->tables().slot(doc->slot()).Changed = 0;
+    }
 }
 
 frmNotePad *ActiveDocument()

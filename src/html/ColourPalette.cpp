@@ -9,7 +9,6 @@
 
 SwatchBox::SwatchBox(int number, QWidget *parent)
     : QFrame(parent)
-    , m_number(number)
 {
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
@@ -45,6 +44,5 @@ ColourPalette::ColourPalette(const PaletteGroup &group, QWidget *parent)
             new SwatchBox(n, this), name.constData(), place.x(), place.y(), SwatchSize, SwatchSize);
         connect(box, &SwatchBox::clicked, m_box,
             [this, n] { m_box->setText(QString::fromLatin1(swatch(n).string)); });
-        m_swatches[n - 1] = box;
     }
 }

@@ -7,7 +7,8 @@
 
 class QLineEdit;
 
-// One swatch control: a small box filled with its back colour; a click on it is its only event.
+// One swatch control: a small box filled with the back colour of the swatch it is made for; a click
+// on it is its only event.
 class SwatchBox : public QFrame
 {
     Q_OBJECT
@@ -15,16 +16,11 @@ class SwatchBox : public QFrame
 public:
     SwatchBox(int number, QWidget *parent);
 
-    int number() const { return m_number; }
-
 signals:
     void clicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
-
-private:
-    int m_number;
 };
 
 // A palette group as a dialog designs it: the frame, its colour box and its place.
@@ -50,10 +46,7 @@ public:
     ColourPalette(const PaletteGroup &group, QWidget *parent);
 
     QLineEdit *colourBox() const { return m_box; }
-    // Swatch 1 to 21 of this group.
-    SwatchBox *swatchBox(int number) const { return m_swatches[number - 1]; }
 
 private:
     QLineEdit *m_box;
-    SwatchBox *m_swatches[SwatchCount];
 };

@@ -84,10 +84,8 @@ void Fnt::SSCommand2_Click()
     if (!editor) {
         return;
     }
-    // The box keeps one break per line; the document's line ends are CR LF.
-    QString text = Text2->toPlainText();
-    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    editor->setSelText(
-        fontElement(Text1->text(), Text3->text(), text, FBold->isChecked(), FItalic->isChecked()));
+    // The box's line breaks become the document's CR LF in setSelText.
+    editor->setSelText(fontElement(Text1->text(), Text3->text(), Text2->toPlainText(),
+        FBold->isChecked(), FItalic->isChecked()));
     close();
 }

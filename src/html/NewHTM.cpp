@@ -6,9 +6,7 @@
 
 #include "editor/DocumentCommands.h"
 #include "editor/frmMDI.h"
-#include "editor/frmNotePad.h"
 #include "platform/Controls.h"
-#include "platform/RichTextBox.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,7 +24,6 @@ const PaletteGroup LinkColour = { "SSFrame5", "Link Color", 4920, 1080, 2295, 24
 
 NewHTM::NewHTM(frmMDI *frame)
     : ToolDialog("NewHTM", QStringLiteral("New HTML Document"), 7380, 5070, frame)
-    , m_frame(frame)
 {
     setFont(captionFont());
 
@@ -63,17 +60,12 @@ NewHTM::NewHTM(frmMDI *frame)
 
 void NewHTM::SSCommand2_Click()
 {
-    const int n = TakeDocSlot();
-    if (n == 0) {
+    // The text goes into a window already shown and captioned; setting it marks the new document
+    // changed, and nothing clears it.
+    const QString page
+        = pageSkeleton(Text1->text(), Text2->text(), Text3->text(), Text5->text(), Text4->text());
+    if (!CreateNewDoc([](int) { return QStringLiteral("Untitled.HTML"); }, page)) {
         return;
     }
-    frmNotePad *doc = m_frame->createDocWindow(n);
-    doc->setCaption(QStringLiteral("Untitled.HTML"));
-    m_frame->showDocWindow(doc);
-    // Setting the text marks the new document changed, and nothing clears it.
-    doc->Text1->setText(
-        pageSkeleton(Text1->text(), Text2->text(), Text3->text(), Text5->text(), Text4->text()));
-    m_frame->focusNewButton();
-    m_frame->showDocumentButtons(true);
     close();
 }

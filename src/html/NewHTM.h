@@ -32,6 +32,4 @@ public:
 
 private:
     void SSCommand2_Click();
-
-    frmMDI *m_frame;
 };

@@ -4,14 +4,12 @@
 
 class RichTextBox;
 
-// One tag-pair command of the HTML pop-up: the empty pair it inserts and how many characters the
-// caret steps back afterwards, which is the closing tag's length.
+// One tag-pair command of the HTML pop-up: the empty pair it inserts.
 struct TagPair
 {
     const char *name; // the menu item's control name
     const char *caption;
     const char *pair;
-    int caretMove;
 };
 
 // A submenu of the HTML pop-up and its tag-pair commands in menu order.

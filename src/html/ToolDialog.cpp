@@ -9,11 +9,7 @@ ToolDialog::ToolDialog(
     const char *name, const QString &caption, int width, int height, QWidget *parent)
     : QWidget(parent, FixedToolWindowFlags)
 {
-    setObjectName(QLatin1String(name));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_QuitOnClose, false);
-    setWindowTitle(caption);
-    setFixedClientSize(this, width, height);
+    setUpToolWindow(this, name, caption, width, height);
 }
 
 void ToolDialog::bringToFront()

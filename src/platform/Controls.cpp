@@ -22,3 +22,13 @@ void setFixedClientSize(QWidget *window, int width, int height)
 {
     window->setFixedSize(twipsToPixels(width), twipsToPixels(height));
 }
+
+void setUpToolWindow(
+    QWidget *window, const char *name, const QString &caption, int width, int height)
+{
+    window->setObjectName(QLatin1String(name));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setAttribute(Qt::WA_QuitOnClose, false);
+    window->setWindowTitle(caption);
+    setFixedClientSize(window, width, height);
+}

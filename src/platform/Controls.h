@@ -28,3 +28,8 @@ Control *placed(Control *control, const char *name, int left, int top, int width
 
 // Gives a window a fixed client size in twips.
 void setFixedClientSize(QWidget *window, int width, int height);
+
+// What every tool window sets up first: its design name and caption, its fixed client size in
+// twips, and that closing destroys it without ending the program.
+void setUpToolWindow(
+    QWidget *window, const char *name, const QString &caption, int width, int height);

@@ -18,11 +18,7 @@ constexpr bool InitialBoxes = true;
 BookPrint::BookPrint(const QString &bookletPath, QWidget *parent)
     : QWidget(parent, FixedToolWindowFlags)
 {
-    setObjectName(QStringLiteral("BookPrint"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_QuitOnClose, false);
-    setWindowTitle(QStringLiteral("Print Booklet"));
-    setFixedClientSize(this, 6690, 1920);
+    setUpToolWindow(this, "BookPrint", QStringLiteral("Print Booklet"), 6690, 1920);
     const QFont bold = designFont(QStringLiteral("Arial"), 8.25, true);
 
     SSFrame1 = placed(

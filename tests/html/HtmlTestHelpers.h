@@ -6,6 +6,7 @@
 #include "html/HtmlState.h"
 #include "html/IMG.h"
 #include "html/Lnk.h"
+#include "html/NewHTM.h"
 #include "platform/RichTextBox.h"
 #include "support/FrameFixture.h"
 
@@ -53,6 +54,13 @@ inline QWidget *openTagDialog(FrameFixture &f, const QString &dialog)
 {
     FrameFixture::choose(f.active(), menuItemOf(dialog));
     return openedDialog(dialog);
+}
+
+// The New HTML Document dialog, chosen from the frame's own File menu.
+inline NewHTM *openFromFrame(FrameFixture &f)
+{
+    FrameFixture::choose(f.frame(), "NEWHTMLMDI");
+    return htmlState().newDocument;
 }
 
 inline QPushButton *button(QWidget *dialog, const char *name)

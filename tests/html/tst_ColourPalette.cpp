@@ -1,3 +1,4 @@
+#include "HtmlTestHelpers.h"
 #include "editor/frmMDI.h"
 #include "editor/frmNotePad.h"
 #include "html/ColourPalette.h"
@@ -55,14 +56,13 @@ QPoint blockPlace(int number)
 const QStringList FntBoxes = { "Text3" };
 const QStringList NewHtmBoxes = { "Text2", "Text3", "Text5" };
 
+// Font Insert from the document's pop-up, New HTML Document from the frame's menu.
 QWidget *openDialog(FrameFixture &f, const QString &dialog)
 {
     if (dialog == QLatin1String("Fnt")) {
-        FrameFixture::choose(f.active(), "HTMLBT");
-        return htmlState().fontInsert;
+        return openTagDialog(f, dialog);
     }
-    FrameFixture::choose(f.frame(), "NEWHTMLMDI");
-    return htmlState().newDocument;
+    return openFromFrame(f);
 }
 
 } // namespace
@@ -199,7 +199,7 @@ void TestColourPalette::groups()
 void TestColourPalette::secondClickWritesTheSameString()
 {
     FrameFixture f;
-    QWidget *window = openDialog(f, QStringLiteral("NewHTM"));
+    QWidget *window = openFromFrame(f);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     auto *box = window->findChild<QLineEdit *>(QStringLiteral("Text3"));
     auto *swatch = window->findChild<SwatchBox *>(QStringLiteral("Picture24"));

@@ -17,12 +17,6 @@
 
 namespace {
 
-NewHTM *openFromFrame(FrameFixture &f)
-{
-    FrameFixture::choose(f.frame(), "NEWHTMLMDI");
-    return htmlState().newDocument;
-}
-
 const QString PageAtLoad
     = QStringLiteral("<HTML>\r\n<HEAD><TITLE></TITLE></HEAD>\r\n"
                      "<BODY TEXT=\"#000000\" BGCOLOR=\"#FFFFFF\" LINK=\"#0000FF\">\r\n<PRE>\r\n\r\n"
