@@ -37,11 +37,7 @@ frmFind *frmFind::loaded()
 frmFind::frmFind(QWidget *parent)
     : QWidget(parent, FixedToolWindowFlags)
 {
-    setObjectName(QStringLiteral("frmFind"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_QuitOnClose, false);
-    setWindowTitle(QStringLiteral("Find"));
-    setFixedClientSize(this, 4950, 2025);
+    setUpToolWindow(this, "frmFind", QStringLiteral("Find"), 4950, 2025);
     setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
 
     SSFrame1
