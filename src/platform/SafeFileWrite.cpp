@@ -2,6 +2,7 @@
 
 #include "FileDescriptor.h"
 #include "InPlaceFileWrite.h"
+#include "SigpipeHeld.h"
 
 #include <QStandardPaths>
 
@@ -145,7 +146,12 @@ int writeSpecialFile(const QByteArray &target, const QByteArray &content)
     if (flags == -1 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) == -1) {
         return errno;
     }
+    // A reader gone mid-write fails this save, not the program with every other document.
+    SigpipeHeld held;
     const int error = writeAllAt(file.get(), content, -1);
+    if (error == EPIPE) {
+        held.writeFailed();
+    }
     const int closeError = file.close();
     return error != 0 ? error : closeError;
 }

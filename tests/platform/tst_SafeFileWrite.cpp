@@ -149,6 +149,7 @@ private slots:
     void inPlaceNeedsItsCopy();
     void specialFilesAreWrittenNotReplaced_data();
     void specialFilesAreWrittenNotReplaced();
+    void fifoReaderGoneFailsTheSave();
     void killedInPlaceWriteLeavesOldFileOrCopy();
 
 private:
@@ -440,6 +441,32 @@ void tst_SafeFileWrite::specialFilesAreWrittenNotReplaced()
     if (reader >= 0) {
         QCOMPARE(QByteArray(buffer, int(count)), QByteArray("through"));
     }
+}
+
+void tst_SafeFileWrite::fifoReaderGoneFailsTheSave()
+{
+    const QString fifo = path("fifo");
+    QCOMPARE(::mkfifo(nameOf(fifo).constData(), 0600), 0);
+    const int reader = ::open(nameOf(fifo).constData(), O_RDONLY | O_NONBLOCK);
+    QVERIFY(reader >= 0);
+    // Reads a little once the save has begun, then goes away while the save still writes.
+    std::thread readAndLeave([reader] {
+        char buffer[16];
+        const QDeadlineTimer deadline(30000);
+        while (::read(reader, buffer, sizeof buffer) <= 0 && !deadline.hasExpired()) {
+            std::this_thread::yield();
+        }
+        ::close(reader);
+    });
+
+    const QString failure = writeFileSafely(nameOf(fifo), QByteArray(16 << 20, 't'));
+    readAndLeave.join();
+
+    // Still here: the save failed instead of the program ending.
+    QCOMPARE(failure, qt_error_string(EPIPE));
+    sigset_t pending;
+    sigpending(&pending);
+    QVERIFY(!sigismember(&pending, SIGPIPE));
 }
 
 void tst_SafeFileWrite::killedInPlaceWriteLeavesOldFileOrCopy()
