@@ -155,6 +155,22 @@ int writeSpecialFile(const QByteArray &target, const QByteArray &content)
     const int closeError = file.close();
     return error != 0 ? error : closeError;
 }
+
+// A link to a file that doesn't exist yet: the file is made where the link points, the link kept.
+int writeThroughLink(const QByteArray &link, const QByteArray &content)
+{
+    FileDescriptor file(::open(link.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (!file.isOpen()) {
+        return errno;
+    }
+    if (const int error = writeAllAt(file.get(), content, 0)) {
+        return error;
+    }
+    if (::fsync(file.get()) != 0) {
+        return errno;
+    }
+    return file.close();
+}
 } // namespace
 
 QString writeFileSafely(const QByteArray &path, const QByteArray &content)
@@ -174,6 +190,12 @@ QString writeFileSafely(const QByteArray &path, const QByteArray &content)
     if (::stat(target.constData(), &old) != 0) {
         if (errno != ENOENT) {
             return describe(errno);
+        }
+        struct stat link
+        {
+        };
+        if (::lstat(path.constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
+            return describe(writeThroughLink(path, content));
         }
         return describe(replaceFile(target, content, nullptr).error);
     }

@@ -142,6 +142,7 @@ private slots:
     void keepsExtendedAttributes();
     void hardLinksSeeTheNewText();
     void followsSymbolicLinks();
+    void linkToAMissingFileStaysALink();
     void writesInPlaceWhatCantBeReplaced_data();
     void writesInPlaceWhatCantBeReplaced();
     void fullDiskLeavesOldFileWhole_data();
@@ -289,6 +290,21 @@ void tst_SafeFileWrite::followsSymbolicLinks()
 
     QVERIFY(QFileInfo(path("link.txt")).isSymLink());
     QCOMPARE(bytesOf(path("target.txt")), QByteArray("new"));
+}
+
+void tst_SafeFileWrite::linkToAMissingFileStaysALink()
+{
+    QVERIFY(QFile::link(path("target.txt"), path("link.txt")));
+
+    const mode_t saved = ::umask(027);
+    const QString error = writeFileSafely(nameOf(path("link.txt")), "new");
+    ::umask(saved);
+
+    QCOMPARE(error, QString());
+    QVERIFY(QFileInfo(path("link.txt")).isSymLink());
+    QCOMPARE(bytesOf(path("target.txt")), QByteArray("new"));
+    QCOMPARE(statOf(path("target.txt")).st_mode & 07777, mode_t(0640));
+    QCOMPARE(entriesOf(m_dir->path()), QStringList({ "cache", "link.txt", "target.txt" }));
 }
 
 void tst_SafeFileWrite::writesInPlaceWhatCantBeReplaced_data()
