@@ -52,7 +52,9 @@ RegularFileBytes readRegularFile(const QByteArray &path, qint64 maxBytes)
             break;
         }
         if (maxBytes >= 0 && bytes.size() > maxBytes) {
+            bytes.truncate(qsizetype(maxBytes));
             result.status = RegularFileBytes::Status::TooLarge;
+            result.bytes = std::move(bytes);
             return result;
         }
     }

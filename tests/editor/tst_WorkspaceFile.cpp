@@ -60,6 +60,7 @@ private slots:
     void readerTakesUsableValues_data();
     void readerTakesUsableValues();
     void readerWithoutFile();
+    void readerReadsOnlyTheRecords();
     void readerTakesOnlyAPlainFile_data();
     void readerTakesOnlyAPlainFile();
     void savedWorkspaceReadsBack();
@@ -335,6 +336,20 @@ void tst_WorkspaceFile::readerWithoutFile()
 {
     QCOMPARE(describe(ReadWorkspace(path())), QStringLiteral("- x -, [-], -, -"));
     QVERIFY(!QFileInfo::exists(path()));
+}
+
+void tst_WorkspaceFile::readerReadsOnlyTheRecords()
+{
+    makeFile(reserved('r') + reserved('r') + workspaceRecord(" 9000") + workspaceRecord(" 6000")
+        + workspaceRecord("Courier New") + workspaceRecord("True") + workspaceRecord(" 12"));
+    // A terabyte of holes after them: reading it all would take memory the test doesn't have.
+    QFile file(path());
+    if (!file.resize(qint64(1) << 40)) {
+        QSKIP("this file system holds no file that large");
+    }
+
+    QCOMPARE(
+        describe(ReadWorkspace(path())), QStringLiteral("9000 x 6000, [Courier New], True, 12"));
 }
 
 void tst_WorkspaceFile::readerTakesOnlyAPlainFile_data()
