@@ -1,6 +1,7 @@
 #include "SafeFileWrite.h"
 
 #include "FileDescriptor.h"
+#include "FileLimits.h"
 #include "InPlaceFileWrite.h"
 #include "SigpipeHeld.h"
 
@@ -96,8 +97,7 @@ ReplaceOutcome replaceFile(
     const QByteArray &target, const QByteArray &content, const struct stat *old)
 {
     const Replaced cantReplace = old ? Replaced::CantKeepMetadata : Replaced::Failed;
-    const qsizetype slash = target.lastIndexOf('/');
-    QByteArray tempPath = folderOf(target) + "/." + target.mid(slash + 1).left(200) + ".XXXXXX";
+    QByteArray tempPath = folderOf(target) + "/." + temporaryNameBase(target) + ".XXXXXX";
     FileDescriptor file(::mkostemp(tempPath.data(), O_CLOEXEC));
     if (!file.isOpen()) {
         return { cantReplace, errno };
