@@ -1,7 +1,6 @@
 #include "DocumentFile.h"
 
 #include "platform/DrivePaths.h"
-#include "platform/RegularFileRead.h"
 #include "platform/SafeFileWrite.h"
 #include "platform/SystemNames.h"
 
@@ -16,22 +15,13 @@ DocumentText readDocumentFile(const QString &path, qint64 maxBytes)
         return result;
     }
     const RegularFileBytes file = readRegularFile(toSystemName(*filePath), maxBytes);
-    switch (file.status) {
-    case RegularFileBytes::Status::Read:
-        break;
-    case RegularFileBytes::Status::CantOpen:
-        return result;
-    case RegularFileBytes::Status::CantRead:
-        result.status = DocumentText::Status::CantRead;
-        return result;
-    case RegularFileBytes::Status::TooLarge:
-        result.status = DocumentText::Status::TooLarge;
+    result.status = file.status;
+    if (!result.ok()) {
         return result;
     }
     const DecodedText decoded = decodeDocument(file.bytes);
     result.text = decoded.text;
     result.encoding = decoded.encoding;
-    result.status = DocumentText::Status::Read;
     return result;
 }
 

@@ -2,16 +2,14 @@
 
 #include "DocumentEncoding.h"
 
+#include "platform/RegularFileRead.h"
+
 #include <QString>
 
 struct DocumentText
 {
-    enum class Status {
-        Read,
-        CantOpen, // missing, not permitted, a folder, not a regular file, a drive with no folder
-        CantRead, // opened, but reading it failed
-        TooLarge, // more bytes than the limit the read was given
-    };
+    // CantOpen also for a drive with no folder.
+    using Status = RegularFileBytes::Status;
 
     Status status = Status::CantOpen;
     QString text;

@@ -116,12 +116,15 @@ QString writeRecords(const QString &path, int firstRecord, const QStringList &te
 
 WorkspaceValues ReadWorkspace(const QString &path)
 {
-    // Only a regular file: a FIFO or a device would hold start-up up or never end.
-    const RegularFileBytes file = readRegularFile(toSystemName(path));
-    if (file.status != RegularFileBytes::Status::Read) {
+    // Only a regular file: a FIFO or a device would hold start-up up or never end. Only the records
+    // used are read, however long the file.
+    const RegularFileBytes file
+        = readRegularFile(toSystemName(path), qint64(FontSizeRecord) * WorkspaceRecordBytes);
+    if (file.status != RegularFileBytes::Status::Read
+        && file.status != RegularFileBytes::Status::TooLarge) {
         return {};
     }
-    const QByteArray bytes = file.bytes.left(qsizetype(FontSizeRecord) * WorkspaceRecordBytes);
+    const QByteArray &bytes = file.bytes;
 
     WorkspaceValues values;
     values.frameWidth = frameTwips(recordText(bytes, FrameWidthRecord));

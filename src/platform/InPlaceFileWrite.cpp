@@ -1,6 +1,7 @@
 #include "InPlaceFileWrite.h"
 
 #include "FileDescriptor.h"
+#include "FileLimits.h"
 #include "SafeFileWrite.h"
 #include "SystemNames.h"
 
@@ -11,14 +12,12 @@
 #include <sys/stat.h>
 
 namespace {
-constexpr qint64 ChunkBytes = 1 << 20;
-
 // Copies `size` bytes from the start of one file to the start of another.
 int copyBytes(int from, int to, off_t size)
 {
     QByteArray chunk;
     for (off_t offset = 0; offset < size;) {
-        chunk.resize(qsizetype(qMin<off_t>(ChunkBytes, size - offset)));
+        chunk.resize(qsizetype(qMin<off_t>(FileChunkBytes, size - offset)));
         const ssize_t count = ::pread(from, chunk.data(), size_t(chunk.size()), offset);
         if (count < 0 && errno == EINTR) {
             continue;
@@ -50,8 +49,7 @@ public:
         if (!QDir().mkpath(folder)) {
             return errno != 0 ? errno : EACCES;
         }
-        const QByteArray name = target.mid(target.lastIndexOf('/') + 1).left(200);
-        m_path = toSystemName(folder) + '/' + name + ".XXXXXX";
+        m_path = toSystemName(folder) + '/' + temporaryNameBase(target) + ".XXXXXX";
         const int fd = ::mkostemp(m_path.data(), O_CLOEXEC);
         if (fd < 0) {
             const int error = errno;
@@ -115,7 +113,7 @@ int writeAllAt(int fd, const QByteArray &bytes, off_t offset)
 {
     qint64 written = 0;
     while (written < bytes.size()) {
-        const size_t want = size_t(qMin<qint64>(ChunkBytes, bytes.size() - written));
+        const size_t want = size_t(qMin<qint64>(FileChunkBytes, bytes.size() - written));
         const char *from = bytes.constData() + written;
         const ssize_t count
             = offset < 0 ? ::write(fd, from, want) : ::pwrite(fd, from, want, offset + written);

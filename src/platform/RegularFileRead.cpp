@@ -1,16 +1,13 @@
 #include "RegularFileRead.h"
 
 #include "FileDescriptor.h"
+#include "FileLimits.h"
 
 #include <QtGlobal>
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
-
-namespace {
-constexpr qint64 ChunkBytes = 1 << 20;
-} // namespace
 
 RegularFileBytes readRegularFile(const QByteArray &path, qint64 maxBytes)
 {
@@ -32,7 +29,7 @@ RegularFileBytes readRegularFile(const QByteArray &path, qint64 maxBytes)
     const qint64 expected = maxBytes >= 0 ? qMin<qint64>(info.st_size, maxBytes) : info.st_size;
     bytes.reserve(qsizetype(expected));
     for (;;) {
-        qint64 want = ChunkBytes;
+        qint64 want = FileChunkBytes;
         if (maxBytes >= 0) {
             want = qMin(want, maxBytes + 1 - bytes.size());
         }
@@ -52,7 +49,9 @@ RegularFileBytes readRegularFile(const QByteArray &path, qint64 maxBytes)
             break;
         }
         if (maxBytes >= 0 && bytes.size() > maxBytes) {
+            bytes.truncate(qsizetype(maxBytes));
             result.status = RegularFileBytes::Status::TooLarge;
+            result.bytes = std::move(bytes);
             return result;
         }
     }

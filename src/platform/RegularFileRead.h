@@ -10,7 +10,7 @@ struct RegularFileBytes
         Read,
         CantOpen, // missing, not permitted, a folder, not a regular file
         CantRead, // opened, but reading it failed
-        TooLarge, // more bytes than the limit
+        TooLarge, // more bytes than the limit; `bytes` holds the first ones up to it
     };
 
     Status status = Status::CantOpen;

@@ -3,6 +3,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace {
 const QChar StandIn = QChar::ReplacementCharacter;
 constexpr int CarriedCharacter = QTextFormat::UserProperty + 1;
@@ -21,9 +23,6 @@ bool hasReservedChars(QStringView text)
 QList<ReservedChar> hideReservedChars(QString &text)
 {
     QList<ReservedChar> hidden;
-    if (!hasReservedChars(text)) {
-        return hidden;
-    }
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (isReserved(text.at(i))) {
             hidden.append({ int(i), text.at(i) });

@@ -1,7 +1,9 @@
 #include "SafeFileWrite.h"
 
 #include "FileDescriptor.h"
+#include "FileLimits.h"
 #include "InPlaceFileWrite.h"
+#include "SigpipeHeld.h"
 
 #include <QStandardPaths>
 
@@ -95,8 +97,7 @@ ReplaceOutcome replaceFile(
     const QByteArray &target, const QByteArray &content, const struct stat *old)
 {
     const Replaced cantReplace = old ? Replaced::CantKeepMetadata : Replaced::Failed;
-    const qsizetype slash = target.lastIndexOf('/');
-    QByteArray tempPath = folderOf(target) + "/." + target.mid(slash + 1).left(200) + ".XXXXXX";
+    QByteArray tempPath = folderOf(target) + "/." + temporaryNameBase(target) + ".XXXXXX";
     FileDescriptor file(::mkostemp(tempPath.data(), O_CLOEXEC));
     if (!file.isOpen()) {
         return { cantReplace, errno };
@@ -145,9 +146,30 @@ int writeSpecialFile(const QByteArray &target, const QByteArray &content)
     if (flags == -1 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) == -1) {
         return errno;
     }
+    // A reader gone mid-write fails this save, not the program with every other document.
+    SigpipeHeld held;
     const int error = writeAllAt(file.get(), content, -1);
+    if (error == EPIPE) {
+        held.writeFailed();
+    }
     const int closeError = file.close();
     return error != 0 ? error : closeError;
+}
+
+// A link to a file that doesn't exist yet: the file is made where the link points, the link kept.
+int writeThroughLink(const QByteArray &link, const QByteArray &content)
+{
+    FileDescriptor file(::open(link.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (!file.isOpen()) {
+        return errno;
+    }
+    if (const int error = writeAllAt(file.get(), content, 0)) {
+        return error;
+    }
+    if (::fsync(file.get()) != 0) {
+        return errno;
+    }
+    return file.close();
 }
 } // namespace
 
@@ -168,6 +190,12 @@ QString writeFileSafely(const QByteArray &path, const QByteArray &content)
     if (::stat(target.constData(), &old) != 0) {
         if (errno != ENOENT) {
             return describe(errno);
+        }
+        struct stat link
+        {
+        };
+        if (::lstat(path.constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
+            return describe(writeThroughLink(path, content));
         }
         return describe(replaceFile(target, content, nullptr).error);
     }

@@ -11,7 +11,8 @@
 // the file is written in place: the new size is reserved first and a copy of the old bytes is kept
 // in interruptedSaveFolder() until the new ones are synced; a failed write puts the old bytes back.
 // Devices and FIFOs are written as they are, never replaced; a FIFO with no reader fails at once.
-// Symbolic links are followed. Returns the system's description of a failure, or "" on success.
+// Symbolic links are followed, also to a file not made yet, which is made where the link points.
+// Returns the system's description of a failure, or "" on success.
 QString writeFileSafely(const QByteArray &path, const QByteArray &content);
 
 // Where the copy of a file being written in place stays while the write runs; a copy found there

@@ -1,7 +1,8 @@
 #include "CupsChannel.h"
 
 #include "PrintErrors.h"
-#include "SigpipeHeld.h"
+
+#include "platform/SigpipeHeld.h"
 
 #include <cups/cups.h>
 

@@ -2,9 +2,9 @@
 
 #include "CupsChannel.h"
 #include "PrintErrors.h"
-#include "SigpipeHeld.h"
 
 #include "platform/SettingsStore.h"
+#include "platform/SigpipeHeld.h"
 
 #include <QFile>
 

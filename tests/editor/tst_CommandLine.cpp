@@ -17,7 +17,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 class tst_CommandLine : public QObject
@@ -186,8 +185,8 @@ void tst_CommandLine::fileThatCantBeOpened()
     writeTestFile(file("quoted.txt"), "q");
     writeTestFile(file("a.txt"), "a");
     writeTestFile(file("b.txt"), "b");
-    QCOMPARE(mkfifo(QFile::encodeName(file("fifo")).constData(), 0600), 0);
-    QVERIFY(QFile::link("/dev/zero", file("zero")));
+    const SpecialFiles special(m_dir->path());
+    QCOMPARE(special.failure(), QString());
     const QString path = file(name);
     TempSettings settings;
     ScriptedDialogs dialogs;

@@ -1,5 +1,7 @@
 #include "editor/DocumentFile.h"
 
+#include "support/TestFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -159,20 +161,12 @@ void tst_DocumentFile::readReportsCantOpen()
 {
     QFETCH(QString, name);
     QDir(m_dir->path()).mkdir("folder");
-    QCOMPARE(mkfifo(QFile::encodeName(m_dir->filePath("fifo")).constData(), 0600), 0);
-    const QByteArray writerFifo = QFile::encodeName(m_dir->filePath("fifo with writer"));
-    QCOMPARE(mkfifo(writerFifo.constData(), 0600), 0);
-    // Read and write, so that opening it doesn't wait for a reader.
-    const int writer = ::open(writerFifo.constData(), O_RDWR | O_NONBLOCK);
-    QVERIFY(writer >= 0);
-    QCOMPARE(::write(writer, "text", 4), ssize_t(4));
-    QVERIFY(QFile::link("/dev/zero", m_dir->filePath("zero")));
-    QVERIFY(QFile::link("/dev/urandom", m_dir->filePath("urandom")));
+    const SpecialFiles special(m_dir->path());
+    QCOMPARE(special.failure(), QString());
 
     const QString path = name.isEmpty() ? QString() : m_dir->filePath(name);
     const DocumentText read = readDocumentFile(path);
     const DocumentText limited = readDocumentFile(path, MaxOpenFileBytes);
-    ::close(writer);
 
     QCOMPARE(limited.status, DocumentText::Status::CantOpen);
     QVERIFY(!read.ok());

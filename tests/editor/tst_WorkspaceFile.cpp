@@ -9,9 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -60,6 +58,7 @@ private slots:
     void readerTakesUsableValues_data();
     void readerTakesUsableValues();
     void readerWithoutFile();
+    void readerReadsOnlyTheRecords();
     void readerTakesOnlyAPlainFile_data();
     void readerTakesOnlyAPlainFile();
     void savedWorkspaceReadsBack();
@@ -337,6 +336,20 @@ void tst_WorkspaceFile::readerWithoutFile()
     QVERIFY(!QFileInfo::exists(path()));
 }
 
+void tst_WorkspaceFile::readerReadsOnlyTheRecords()
+{
+    makeFile(reserved('r') + reserved('r') + workspaceRecord(" 9000") + workspaceRecord(" 6000")
+        + workspaceRecord("Courier New") + workspaceRecord("True") + workspaceRecord(" 12"));
+    // A terabyte of holes after them: reading it all would take memory the test doesn't have.
+    QFile file(path());
+    if (!file.resize(qint64(1) << 40)) {
+        QSKIP("this file system holds no file that large");
+    }
+
+    QCOMPARE(
+        describe(ReadWorkspace(path())), QStringLiteral("9000 x 6000, [Courier New], True, 12"));
+}
+
 void tst_WorkspaceFile::readerTakesOnlyAPlainFile_data()
 {
     QTest::addColumn<QString>("name");
@@ -350,18 +363,11 @@ void tst_WorkspaceFile::readerTakesOnlyAPlainFile_data()
 void tst_WorkspaceFile::readerTakesOnlyAPlainFile()
 {
     QFETCH(QString, name);
-    QCOMPARE(mkfifo(QFile::encodeName(m_dir->filePath("fifo")).constData(), 0600), 0);
-    const QByteArray writerFifo = QFile::encodeName(m_dir->filePath("fifo with writer"));
-    QCOMPARE(mkfifo(writerFifo.constData(), 0600), 0);
-    const int writer = ::open(writerFifo.constData(), O_RDWR | O_NONBLOCK);
-    QVERIFY(writer >= 0);
-    const QByteArray records = reserved('r') + reserved('r') + workspaceRecord(" 9000");
-    QCOMPARE(::write(writer, records.constData(), size_t(records.size())), ssize_t(records.size()));
-    QVERIFY(QFile::link("/dev/zero", m_dir->filePath("zero")));
-    QVERIFY(QFile::link("/dev/urandom", m_dir->filePath("urandom")));
+    const SpecialFiles special(
+        m_dir->path(), reserved('r') + reserved('r') + workspaceRecord(" 9000"));
+    QCOMPARE(special.failure(), QString());
 
     const WorkspaceValues values = ReadWorkspace(m_dir->filePath(name));
-    ::close(writer);
 
     QCOMPARE(describe(values), QStringLiteral("- x -, [-], -, -"));
 }

@@ -1,5 +1,7 @@
 #include "platform/SafeFileWrite.h"
 
+#include "support/TestFiles.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -38,20 +40,6 @@ struct stat statOf(const QString &path)
         info.st_ino = 0;
     }
     return info;
-}
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<can't read>");
-}
-
-void makeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        qFatal("can't make %s", qPrintable(path));
-    }
 }
 
 // True when the file holds exactly `size` bytes, each `byte`.
@@ -142,6 +130,7 @@ private slots:
     void keepsExtendedAttributes();
     void hardLinksSeeTheNewText();
     void followsSymbolicLinks();
+    void linkToAMissingFileStaysALink();
     void writesInPlaceWhatCantBeReplaced_data();
     void writesInPlaceWhatCantBeReplaced();
     void fullDiskLeavesOldFileWhole_data();
@@ -149,6 +138,7 @@ private slots:
     void inPlaceNeedsItsCopy();
     void specialFilesAreWrittenNotReplaced_data();
     void specialFilesAreWrittenNotReplaced();
+    void fifoReaderGoneFailsTheSave();
     void killedInPlaceWriteLeavesOldFileOrCopy();
 
 private:
@@ -182,7 +172,7 @@ void tst_SafeFileWrite::newFileTakesTheUmask()
     ::umask(saved);
 
     QCOMPARE(error, QString());
-    QCOMPARE(bytesOf(path("new.txt")), QByteArray("new"));
+    QCOMPARE(testFileBytes(path("new.txt")), QByteArray("new"));
     QCOMPARE(statOf(path("new.txt")).st_mode & 07777, mode_t(0640));
     QCOMPARE(entriesOf(m_dir->path()), QStringList({ "cache", "new.txt" }));
 }
@@ -207,13 +197,13 @@ void tst_SafeFileWrite::keepsModeBits()
         QSKIP("only root may write a read-only file");
     }
     const QString file = path("doc.txt");
-    makeFile(file, "old");
+    writeTestFile(file, "old");
     QCOMPARE(::chmod(nameOf(file).constData(), mode_t(mode)), 0);
     const ino_t oldInode = statOf(file).st_ino;
 
     QCOMPARE(writeFileSafely(nameOf(file), "new text"), QString());
 
-    QCOMPARE(bytesOf(file), QByteArray("new text"));
+    QCOMPARE(testFileBytes(file), QByteArray("new text"));
     QCOMPARE(int(statOf(file).st_mode & 07777), mode);
     // Replaced, not rewritten in place: no copy was needed.
     QVERIFY(statOf(file).st_ino != oldInode);
@@ -227,7 +217,7 @@ void tst_SafeFileWrite::keepsOwnerAndGroup()
         QSKIP("needs root to give a file away");
     }
     const QString file = path("doc.txt");
-    makeFile(file, "old");
+    writeTestFile(file, "old");
     QCOMPARE(::chown(nameOf(file).constData(), Nobody, NoGroup), 0);
     QCOMPARE(::chmod(nameOf(file).constData(), 0640), 0);
 
@@ -237,13 +227,13 @@ void tst_SafeFileWrite::keepsOwnerAndGroup()
     QCOMPARE(info.st_uid, Nobody);
     QCOMPARE(info.st_gid, NoGroup);
     QCOMPARE(info.st_mode & 07777, mode_t(0640));
-    QCOMPARE(bytesOf(file), QByteArray("new"));
+    QCOMPARE(testFileBytes(file), QByteArray("new"));
 }
 
 void tst_SafeFileWrite::keepsExtendedAttributes()
 {
     const QString file = path("doc.txt");
-    makeFile(file, "old");
+    writeTestFile(file, "old");
     const QByteArray value("kept \0 bytes", 12);
     if (::setxattr(nameOf(file).constData(), "user.tarnwick.test", value.constData(),
             size_t(value.size()), 0)
@@ -258,13 +248,13 @@ void tst_SafeFileWrite::keepsExtendedAttributes()
         nameOf(file).constData(), "user.tarnwick.test", read.data(), size_t(read.size()));
     QCOMPARE(size, ssize_t(value.size()));
     QCOMPARE(read.left(size), value);
-    QCOMPARE(bytesOf(file), QByteArray("new"));
+    QCOMPARE(testFileBytes(file), QByteArray("new"));
 }
 
 void tst_SafeFileWrite::hardLinksSeeTheNewText()
 {
     const QString file = path("doc.txt");
-    makeFile(file, QByteArray(5000, 'o'));
+    writeTestFile(file, QByteArray(5000, 'o'));
     QVERIFY(QDir().mkpath(path("other")));
     const QString link = path("other/link.txt");
     QCOMPARE(::link(nameOf(file).constData(), nameOf(link).constData()), 0);
@@ -272,8 +262,8 @@ void tst_SafeFileWrite::hardLinksSeeTheNewText()
 
     QCOMPARE(writeFileSafely(nameOf(file), "short"), QString());
 
-    QCOMPARE(bytesOf(file), QByteArray("short"));
-    QCOMPARE(bytesOf(link), QByteArray("short"));
+    QCOMPARE(testFileBytes(file), QByteArray("short"));
+    QCOMPARE(testFileBytes(link), QByteArray("short"));
     QCOMPARE(statOf(file).st_ino, inode);
     QCOMPARE(statOf(file).st_nlink, nlink_t(2));
     QCOMPARE(entriesOf(cacheCopies()), QStringList());
@@ -281,13 +271,28 @@ void tst_SafeFileWrite::hardLinksSeeTheNewText()
 
 void tst_SafeFileWrite::followsSymbolicLinks()
 {
-    makeFile(path("target.txt"), "old");
+    writeTestFile(path("target.txt"), "old");
     QVERIFY(QFile::link(path("target.txt"), path("link.txt")));
 
     QCOMPARE(writeFileSafely(nameOf(path("link.txt")), "new"), QString());
 
     QVERIFY(QFileInfo(path("link.txt")).isSymLink());
-    QCOMPARE(bytesOf(path("target.txt")), QByteArray("new"));
+    QCOMPARE(testFileBytes(path("target.txt")), QByteArray("new"));
+}
+
+void tst_SafeFileWrite::linkToAMissingFileStaysALink()
+{
+    QVERIFY(QFile::link(path("target.txt"), path("link.txt")));
+
+    const mode_t saved = ::umask(027);
+    const QString error = writeFileSafely(nameOf(path("link.txt")), "new");
+    ::umask(saved);
+
+    QCOMPARE(error, QString());
+    QVERIFY(QFileInfo(path("link.txt")).isSymLink());
+    QCOMPARE(testFileBytes(path("target.txt")), QByteArray("new"));
+    QCOMPARE(statOf(path("target.txt")).st_mode & 07777, mode_t(0640));
+    QCOMPARE(entriesOf(m_dir->path()), QStringList({ "cache", "link.txt", "target.txt" }));
 }
 
 void tst_SafeFileWrite::writesInPlaceWhatCantBeReplaced_data()
@@ -320,7 +325,7 @@ void tst_SafeFileWrite::writesInPlaceWhatCantBeReplaced()
     const QString folder = path("folder");
     const QString file = path("folder/doc.txt");
     QVERIFY(QDir().mkpath(folder));
-    makeFile(file, QByteArray(3000, 'o'));
+    writeTestFile(file, QByteArray(3000, 'o'));
     QCOMPARE(::chown(nameOf(file).constData(), owner, group), 0);
     QCOMPARE(::chmod(nameOf(file).constData(), mode_t(mode)), 0);
     QCOMPARE(::chown(nameOf(folder).constData(), folderOwner, 0), 0);
@@ -335,7 +340,7 @@ void tst_SafeFileWrite::writesInPlaceWhatCantBeReplaced()
     }
 
     QCOMPARE(error, QString());
-    QCOMPARE(bytesOf(file), QByteArray("new"));
+    QCOMPARE(testFileBytes(file), QByteArray("new"));
     const struct stat info = statOf(file);
     QCOMPARE(info.st_ino, inode);
     QCOMPARE(info.st_uid, uid_t(owner));
@@ -372,7 +377,7 @@ void tst_SafeFileWrite::fullDiskLeavesOldFileWhole()
     }
     const QString file = path("disk/doc.txt");
     const QByteArray old(30000, 'o');
-    makeFile(file, old);
+    writeTestFile(file, old);
     if (linked) {
         QCOMPARE(::link(nameOf(file).constData(), nameOf(path("disk/link.txt")).constData()), 0);
     }
@@ -381,7 +386,7 @@ void tst_SafeFileWrite::fullDiskLeavesOldFileWhole()
     const QString failure = writeFileSafely(nameOf(file), content);
 
     QCOMPARE(failure, error == 0 ? QString() : qt_error_string(error));
-    QCOMPARE(bytesOf(file), error == 0 ? content : old);
+    QCOMPARE(testFileBytes(file), error == 0 ? content : old);
     QCOMPARE(entriesOf(disk),
         linked ? QStringList({ "doc.txt", "link.txt" }) : QStringList { "doc.txt" });
     QCOMPARE(entriesOf(cacheCopies()), QStringList());
@@ -390,16 +395,16 @@ void tst_SafeFileWrite::fullDiskLeavesOldFileWhole()
 void tst_SafeFileWrite::inPlaceNeedsItsCopy()
 {
     const QString file = path("doc.txt");
-    makeFile(file, "old");
+    writeTestFile(file, "old");
     QCOMPARE(::link(nameOf(file).constData(), nameOf(path("link.txt")).constData()), 0);
     // The cache folder lies under a plain file: no copy can be kept there.
-    makeFile(path("blocked"), "");
+    writeTestFile(path("blocked"), "");
     qputenv("XDG_CACHE_HOME", nameOf(path("blocked/cache")));
 
     const QString error = writeFileSafely(nameOf(file), "new");
 
     QVERIFY(!error.isEmpty());
-    QCOMPARE(bytesOf(file), QByteArray("old"));
+    QCOMPARE(testFileBytes(file), QByteArray("old"));
 }
 
 void tst_SafeFileWrite::specialFilesAreWrittenNotReplaced_data()
@@ -442,6 +447,32 @@ void tst_SafeFileWrite::specialFilesAreWrittenNotReplaced()
     }
 }
 
+void tst_SafeFileWrite::fifoReaderGoneFailsTheSave()
+{
+    const QString fifo = path("fifo");
+    QCOMPARE(::mkfifo(nameOf(fifo).constData(), 0600), 0);
+    const int reader = ::open(nameOf(fifo).constData(), O_RDONLY | O_NONBLOCK);
+    QVERIFY(reader >= 0);
+    // Reads a little once the save has begun, then goes away while the save still writes.
+    std::thread readAndLeave([reader] {
+        char buffer[16];
+        const QDeadlineTimer deadline(30000);
+        while (::read(reader, buffer, sizeof buffer) <= 0 && !deadline.hasExpired()) {
+            std::this_thread::yield();
+        }
+        ::close(reader);
+    });
+
+    const QString failure = writeFileSafely(nameOf(fifo), QByteArray(16 << 20, 't'));
+    readAndLeave.join();
+
+    // Still here: the save failed instead of the program ending.
+    QCOMPARE(failure, qt_error_string(EPIPE));
+    sigset_t pending;
+    sigpending(&pending);
+    QVERIFY(!sigismember(&pending, SIGPIPE));
+}
+
 void tst_SafeFileWrite::killedInPlaceWriteLeavesOldFileOrCopy()
 {
     const QString file = path("doc.txt");
@@ -453,7 +484,7 @@ void tst_SafeFileWrite::killedInPlaceWriteLeavesOldFileOrCopy()
         QFile::remove(file);
         QFile::remove(link);
         QDir(cacheCopies()).removeRecursively();
-        makeFile(file, QByteArray(oldSize, 'o'));
+        writeTestFile(file, QByteArray(oldSize, 'o'));
         // A second name makes the write go in place.
         QCOMPARE(::link(nameOf(file).constData(), nameOf(link).constData()), 0);
 

@@ -5,6 +5,9 @@
 #include <QFileInfo>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 QString writeTestFile(const QString &path, const QByteArray &bytes)
 {
@@ -20,6 +23,35 @@ QByteArray testFileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+SpecialFiles::SpecialFiles(const QString &folder, const QByteArray &written)
+{
+    const QDir dir(folder);
+    const QByteArray writerFifo = QFile::encodeName(dir.filePath("fifo with writer"));
+    if (::mkfifo(QFile::encodeName(dir.filePath("fifo")).constData(), 0600) != 0
+        || ::mkfifo(writerFifo.constData(), 0600) != 0) {
+        m_failure = QStringLiteral("can't make the fifos");
+        return;
+    }
+    // Read and write, so that opening it doesn't wait for a reader.
+    m_writer = ::open(writerFifo.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (m_writer < 0
+        || ::write(m_writer, written.constData(), size_t(written.size())) != written.size()) {
+        m_failure = QStringLiteral("can't write into the fifo");
+        return;
+    }
+    if (!QFile::link("/dev/zero", dir.filePath("zero"))
+        || !QFile::link("/dev/urandom", dir.filePath("urandom"))) {
+        m_failure = QStringLiteral("can't link to the devices");
+    }
+}
+
+SpecialFiles::~SpecialFiles()
+{
+    if (m_writer >= 0) {
+        ::close(m_writer);
+    }
 }
 
 FileSizeLimit::FileSizeLimit(rlim_t bytes)

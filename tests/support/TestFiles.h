@@ -12,6 +12,24 @@ QByteArray testFileBytes(const QString &path);
 // One 30-byte workspace record: the 16-bit little-endian count, the text, zero bytes.
 QByteArray workspaceRecord(const QByteArray &text);
 
+// Files a reader must refuse, made in `folder`: "fifo"; "fifo with writer", into which its writer
+// has put `written` and which it holds open while this lives; "zero" and "urandom", symbolic links
+// to those devices.
+class SpecialFiles
+{
+public:
+    explicit SpecialFiles(const QString &folder, const QByteArray &written = "text");
+    ~SpecialFiles();
+    SpecialFiles(const SpecialFiles &) = delete;
+    SpecialFiles &operator=(const SpecialFiles &) = delete;
+    // Empty when every file was made, else what couldn't be.
+    QString failure() const { return m_failure; }
+
+private:
+    int m_writer = -1;
+    QString m_failure;
+};
+
 // While it lives, no file can grow beyond `bytes`: writes fail part way with EFBIG, also for root.
 class FileSizeLimit
 {
