@@ -5,10 +5,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-namespace {
-constexpr int LinesPerPage = 66;
-} // namespace
-
 PrinterSurface::PrinterSurface(QPrinter &printer)
     : m_printer(printer)
 {
