@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <unistd.h>
 
 // Owns a file descriptor and closes it when it goes out of scope.
