@@ -18,11 +18,6 @@ inline BookPrint *dialog()
     return loaded && !loaded->unloaded() ? loaded : nullptr;
 }
 
-inline qint16 changedOf(const FrameFixture &f, const frmNotePad *doc)
-{
-    return f.frame()->tables().slot(doc->slot()).Changed;
-}
-
 // The header line of the first half in the stream that the cursor move places.
 inline QByteArray headerOfPage(const QByteArray &stream, const QByteArray &cursor)
 {
