@@ -33,7 +33,6 @@ inline void resetPrintState()
     state.BookletPath.clear();
     state.openChannel = {};
     state.jobRunning = false;
-    qunsetenv("TARNWICK_LPT1");
 }
 
 // The active document of f holds text and was given to Print Booklet, saved as path.
