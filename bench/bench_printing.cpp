@@ -4,17 +4,15 @@
 #include "printing/BookletJob.h"
 #include "printing/FindPageStarts.h"
 #include "printing/PortChannels.h"
+#include "printing/PrintTestSupport.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestFiles.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <algorithm>
 #include <cstring>
-#include <functional>
-#include <vector>
 
 namespace {
 
@@ -33,14 +31,6 @@ QByteArray linesFile(int width, qsizetype bytes)
     all += QByteArray(bytes - all.size(), 'y');
     return all;
 }
-
-class QuietHost : public BookletHost
-{
-public:
-    void showStatus(const QString &) override { }
-    HeaderSettings headerSettings() override { return { QStringLiteral("bench"), true, true }; }
-    void jobEnded() override { }
-};
 
 } // namespace
 
@@ -79,9 +69,7 @@ void PrintingBench::initTestCase()
     // pages, its last line without a line end so that no 513th page begins.
     for (const auto &[path, bytes] : { std::pair { m_large, linesFile(90, 3000000) },
              std::pair { m_book, linesFile(80, 82 * 66 * 512 - 2) } }) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+        QCOMPARE(QFileInfo(writeTestFile(path, bytes)).size(), qint64(bytes.size()));
     }
 }
 
@@ -128,7 +116,7 @@ void PrintingBench::jobFloor()
 
 void PrintingBench::job()
 {
-    QuietHost host;
+    RecordingHost host;
     m_job = medianMs(Runs, [&] {
         ScriptedDialogs dialogs;
         dialogs.answerMessage(MsgResult::OK);

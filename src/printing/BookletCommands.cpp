@@ -66,16 +66,25 @@ void runMarkedJob()
     state.jobRunning = false;
 }
 
+// Marks a job as running; false when one already runs or waits to start.
+bool claimJob()
+{
+    PrintState &state = printState();
+    if (state.jobRunning) {
+        return false;
+    }
+    state.jobRunning = true;
+    return true;
+}
+
 // Print pressed: the job starts from the event loop, not inside the button's click, so the
 // dialog may unload while the job runs. A press while a job runs or waits to start is ignored.
 void startBookletJob()
 {
-    PrintState &state = printState();
-    if (state.jobRunning) {
-        return;
+    if (claimJob()) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), &runMarkedJob, Qt::QueuedConnection);
     }
-    state.jobRunning = true;
-    QMetaObject::invokeMethod(QCoreApplication::instance(), &runMarkedJob, Qt::QueuedConnection);
 }
 
 } // namespace
@@ -102,10 +111,7 @@ void PrintBooklet(frmNotePad *doc, QWidget *frame)
 
 void runBookletJob()
 {
-    PrintState &state = printState();
-    if (state.jobRunning) {
-        return;
+    if (claimJob()) {
+        runMarkedJob();
     }
-    state.jobRunning = true;
-    runMarkedJob();
 }

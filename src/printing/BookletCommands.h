@@ -8,5 +8,6 @@ class QWidget;
 // (parented to frame) only when it is not loaded.
 void PrintBooklet(frmNotePad *doc, QWidget *frame);
 
-// The Print button: the booklet job of BookletPath, run to its end. Ignored while a job runs.
+// The synchronous entry point: the booklet job of BookletPath, run to its end before this returns
+// (the Print button starts the same job from the event loop). Ignored while a job runs or waits.
 void runBookletJob();

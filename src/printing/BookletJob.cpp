@@ -86,7 +86,6 @@ void BookletJob::runSteps()
     step([this] { m_pcl->InitBookletPrinter(); });
     m_highPage = m_table.PageCount;
     m_lowPage = 1;
-    m_firstPass = true;
     step([this] { m_saved = std::make_unique<SavedFile>(m_path); });
 
     printPass();
@@ -104,7 +103,6 @@ void BookletJob::runSteps()
     if (ProgramEnding()) {
         throw JobStopped {};
     }
-    m_firstPass = false;
     m_sideNumber = 1;
     m_host.showStatus(sideStatus(1));
 

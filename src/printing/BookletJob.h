@@ -64,5 +64,4 @@ private:
     qint16 m_lowPage = 1;
     qint16 m_highPage = 0;
     qint16 m_sideNumber = 1;
-    bool m_firstPass = true;
 };

@@ -7,10 +7,6 @@
 #include "platform/Dialogs.h"
 #include "platform/RichTextBox.h"
 
-namespace {
-constexpr int LinesPerPage = 66;
-} // namespace
-
 void printPieces(const QString &text, PrintSurface &surface)
 {
     QString s = text;

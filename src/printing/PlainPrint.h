@@ -4,6 +4,9 @@
 
 class RichTextBox;
 
+// Lines on a page of plain printing: pieces between new pages, and the line height on paper.
+constexpr int LinesPerPage = 66;
+
 // The system printer as plain printing sees it: text at the current place, new page, end.
 class PrintSurface
 {

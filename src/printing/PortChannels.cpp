@@ -35,7 +35,9 @@ std::unique_ptr<PrinterChannel> openPrinterPort(const QString &destination)
     return std::make_unique<DeviceChannel>(destination);
 }
 
-DeviceChannel::DeviceChannel(const QString &path)
+namespace {
+
+int openForWriting(const QString &path)
 {
     if (path.isEmpty()) {
         throw PrintFailure { PrintError::BadFileName };
@@ -44,15 +46,18 @@ DeviceChannel::DeviceChannel(const QString &path)
     if (!path.startsWith(QLatin1String("/dev/"))) {
         flags |= O_CREAT | O_TRUNC;
     }
-    m_fd = ::open(QFile::encodeName(path).constData(), flags, 0666);
-    if (m_fd < 0) {
+    const int fd = ::open(QFile::encodeName(path).constData(), flags, 0666);
+    if (fd < 0) {
         throw PrintFailure { openFailureCode(path, errno) };
     }
+    return fd;
 }
 
-DeviceChannel::~DeviceChannel()
+} // namespace
+
+DeviceChannel::DeviceChannel(const QString &path)
+    : m_fd(openForWriting(path))
 {
-    close();
 }
 
 void DeviceChannel::write(const QByteArray &bytes)
@@ -60,7 +65,8 @@ void DeviceChannel::write(const QByteArray &bytes)
     SigpipeHeld held;
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const ssize_t put = ::write(m_fd, bytes.constData() + done, size_t(bytes.size() - done));
+        const ssize_t put
+            = ::write(m_fd.get(), bytes.constData() + done, size_t(bytes.size() - done));
         if (put < 0) {
             if (errno == EINTR) {
                 continue;
@@ -76,8 +82,5 @@ void DeviceChannel::write(const QByteArray &bytes)
 
 void DeviceChannel::close()
 {
-    if (m_fd >= 0) {
-        ::close(m_fd);
-        m_fd = -1;
-    }
+    m_fd.close();
 }

@@ -2,6 +2,8 @@
 
 #include "PrinterChannel.h"
 
+#include "platform/FileDescriptor.h"
+
 #include <QString>
 
 #include <memory>
@@ -20,11 +22,10 @@ class DeviceChannel : public PrinterChannel
 {
 public:
     explicit DeviceChannel(const QString &path);
-    ~DeviceChannel() override;
 
     void write(const QByteArray &bytes) override;
     void close() override;
 
 private:
-    int m_fd = -1;
+    FileDescriptor m_fd;
 };

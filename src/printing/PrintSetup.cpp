@@ -6,6 +6,5 @@
 
 void ShowPrintSetup(CommonDialog &dialog)
 {
-    dialog.CancelError = true;
     dialog.ShowPrinter(systemPrinter());
 }

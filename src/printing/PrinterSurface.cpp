@@ -5,10 +5,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-namespace {
-constexpr int LinesPerPage = 66;
-} // namespace
-
 PrinterSurface::PrinterSurface(QPrinter &printer)
     : m_printer(printer)
 {
@@ -53,7 +49,9 @@ bool PrinterSurface::begin(QString &failure)
     const QFontMetrics metrics(font, &m_printer);
     m_lineHeight = metrics.lineSpacing();
     m_ascent = metrics.ascent();
+    m_metrics = QFontMetricsF(font, &m_printer);
     m_x = 0;
+    m_column = 0;
     m_y = 0;
     return true;
 }
@@ -63,20 +61,25 @@ void PrinterSurface::drawSegment(const QString &segment)
     if (segment.isEmpty()) {
         return;
     }
-    if (m_x == 0 && m_y + m_lineHeight > m_pageHeight) {
-        newPage();
-    }
+    breakPageIfFull();
     m_painter.drawText(QPointF(m_x, m_y + m_ascent), segment);
-    m_x += QFontMetricsF(m_painter.font(), &m_printer).horizontalAdvance(segment);
+    m_x += m_metrics.horizontalAdvance(segment);
+    m_column += int(segment.size());
 }
 
 void PrinterSurface::endLine()
 {
+    breakPageIfFull();
+    m_x = 0;
+    m_column = 0;
+    m_y += m_lineHeight;
+}
+
+void PrinterSurface::breakPageIfFull()
+{
     if (m_x == 0 && m_y + m_lineHeight > m_pageHeight) {
         newPage();
     }
-    m_x = 0;
-    m_y += m_lineHeight;
 }
 
 void PrinterSurface::print(const QString &text, bool lineEnd)
@@ -93,7 +96,7 @@ void PrinterSurface::print(const QString &text, bool lineEnd)
                 ++i;
             }
         } else if (c == QLatin1Char('\t')) {
-            segment += QString(8 - int(segment.size()) % 8, QLatin1Char(' '));
+            segment += QString(8 - (m_column + int(segment.size())) % 8, QLatin1Char(' '));
         } else {
             segment += c;
         }
@@ -108,6 +111,7 @@ void PrinterSurface::newPage()
 {
     m_printer.newPage();
     m_x = 0;
+    m_column = 0;
     m_y = 0;
 }
 

@@ -3,6 +3,7 @@
 #include "PlainPrint.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 
 class QPrinter;
@@ -26,12 +27,17 @@ public:
 private:
     void drawSegment(const QString &segment);
     void endLine();
+    // At the start of a line that would fall below the printable area, a new page first.
+    void breakPageIfFull();
 
     QPrinter &m_printer;
     QPainter m_painter;
     int m_pageHeight = 0;
     int m_lineHeight = 0;
     int m_ascent = 0;
+    QFontMetricsF m_metrics { QFont() };
     qreal m_x = 0;
+    // Characters drawn on the line so far: tab stops count from the line's start, not the piece's.
+    int m_column = 0;
     int m_y = 0;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileDescriptor.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -10,7 +12,6 @@ class SavedFile
 {
 public:
     explicit SavedFile(const QString &path);
-    ~SavedFile();
     SavedFile(const SavedFile &) = delete;
     SavedFile &operator=(const SavedFile &) = delete;
 
@@ -19,6 +20,7 @@ public:
     QByteArray read(qint32 position, qint32 length);
 
 private:
-    int m_fd = -1;
+    // Declared first, so the QFile reading through it goes before it is closed.
+    FileDescriptor m_fd;
     QFile m_file;
 };

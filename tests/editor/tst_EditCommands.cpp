@@ -21,18 +21,6 @@ QClipboard *clipboard()
     return QGuiApplication::clipboard();
 }
 
-qint16 changed(const FrameFixture &f, frmNotePad *doc)
-{
-    return f.frame()->tables().slot(doc->slot()).Changed;
-}
-
-// Text put in by the program, the document then marked unchanged as a freshly opened one is.
-void setUnchanged(FrameFixture &f, frmNotePad *doc, const QString &text)
-{
-    doc->Text1->setText(text);
-    f.frame()->tables().slot(doc->slot()).Changed = 0;
-}
-
 void select(RichTextBox *editor, int start, int length)
 {
     editor->setSelStart(start);
@@ -91,19 +79,19 @@ void TestEditCommands::cutCopyPasteFromTheEditMenu()
 {
     FrameFixture f;
     frmNotePad *doc = f.active();
-    setUnchanged(f, doc, QStringLiteral("one two three"));
+    startUnchanged(f, doc, QStringLiteral("one two three"));
 
     select(doc->Text1, 4, 3);
     FrameFixture::choose(doc, "mnuECopy");
     QCOMPARE(clipboard()->text(), QStringLiteral("two"));
     QCOMPARE(doc->Text1->Text(), QStringLiteral("one two three"));
-    QCOMPARE(changed(f, doc), qint16(0));
+    QCOMPARE(changedOf(f, doc), qint16(0));
 
     select(doc->Text1, 0, 4);
     FrameFixture::choose(doc, "mnuECut");
     QCOMPARE(clipboard()->text(), QStringLiteral("one "));
     QCOMPARE(doc->Text1->Text(), QStringLiteral("two three"));
-    QCOMPARE(changed(f, doc), qint16(-1));
+    QCOMPARE(changedOf(f, doc), qint16(-1));
 
     select(doc->Text1, 3, 1);
     FrameFixture::choose(doc, "mnuEPaste");
@@ -133,7 +121,7 @@ void TestEditCommands::cutAndCopyWithNothingSelected()
     QFETCH(QString, item);
     FrameFixture f;
     frmNotePad *doc = f.active();
-    setUnchanged(f, doc, QStringLiteral("keep me"));
+    startUnchanged(f, doc, QStringLiteral("keep me"));
     doc->Text1->setSelStart(2);
     clipboard()->setText(QStringLiteral("earlier"));
 
@@ -142,7 +130,7 @@ void TestEditCommands::cutAndCopyWithNothingSelected()
     QCOMPARE(clipboard()->text(), QString());
     QCOMPARE(doc->Text1->Text(), QStringLiteral("keep me"));
     QCOMPARE(doc->Text1->SelStart(), 2);
-    QCOMPARE(changed(f, doc), qint16(0));
+    QCOMPARE(changedOf(f, doc), qint16(0));
 }
 
 void TestEditCommands::pasteWithEmptyClipboard_data()
@@ -163,7 +151,7 @@ void TestEditCommands::pasteWithEmptyClipboard()
     QFETCH(qint16, changedFlag);
     FrameFixture f;
     frmNotePad *doc = f.active();
-    setUnchanged(f, doc, QStringLiteral("abcdefg"));
+    startUnchanged(f, doc, QStringLiteral("abcdefg"));
     select(doc->Text1, selStart, selLength);
     QVERIFY(clipboard()->text().isEmpty());
 
@@ -171,7 +159,7 @@ void TestEditCommands::pasteWithEmptyClipboard()
 
     QCOMPARE(doc->Text1->Text(), expected);
     QCOMPARE(doc->Text1->SelStart(), selStart);
-    QCOMPARE(changed(f, doc), changedFlag);
+    QCOMPARE(changedOf(f, doc), changedFlag);
 }
 
 void TestEditCommands::pasteTakesPlainTextOnly()
@@ -208,7 +196,7 @@ void TestEditCommands::toolbarPastesIntoNewDocumentWhileButtonHasFocus()
     QTest::mouseClick(f.frame()->SSCommand5, Qt::LeftButton);
     QCOMPARE(fresh->Text1->Text(), QStringLiteral("pasted"));
     QCOMPARE(f.documents().first()->Text1->Text(), QString());
-    QCOMPARE(changed(f, fresh), qint16(-1));
+    QCOMPARE(changedOf(f, fresh), qint16(-1));
 }
 
 void TestEditCommands::toolbarCutAndCopyActOnActiveDocument()
@@ -268,7 +256,7 @@ void TestEditCommands::deleteKey()
 
     FrameFixture f;
     frmNotePad *doc = f.active();
-    setUnchanged(f, doc, text);
+    startUnchanged(f, doc, text);
     QVERIFY(focusEditor(f, doc));
     select(doc->Text1, selStart, selLength);
 
@@ -277,7 +265,7 @@ void TestEditCommands::deleteKey()
     QCOMPARE(doc->Text1->Text(), expected);
     QCOMPARE(doc->Text1->SelStart(), selStart);
     QCOMPARE(doc->Text1->SelLength(), 0);
-    QCOMPARE(changed(f, doc), qint16(expected == text ? 0 : -1));
+    QCOMPARE(changedOf(f, doc), qint16(expected == text ? 0 : -1));
 }
 
 void TestEditCommands::deleteOnToolbarButtonDoesNothing()
@@ -331,13 +319,13 @@ void TestEditCommands::selectAll()
 {
     FrameFixture f;
     frmNotePad *doc = f.active();
-    setUnchanged(f, doc, QStringLiteral("ab\r\ncd\r\n"));
+    startUnchanged(f, doc, QStringLiteral("ab\r\ncd\r\n"));
     doc->Text1->setSelStart(3);
     FrameFixture::choose(doc, "mnuESelectAll");
     QCOMPARE(doc->Text1->SelStart(), 0);
     QCOMPARE(doc->Text1->SelLength(), 8);
     QCOMPARE(doc->Text1->SelText(), QStringLiteral("ab\r\ncd\r\n"));
-    QCOMPARE(changed(f, doc), qint16(0));
+    QCOMPARE(changedOf(f, doc), qint16(0));
 }
 
 void TestEditCommands::selectFontThenSystemFont()

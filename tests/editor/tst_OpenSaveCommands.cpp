@@ -23,11 +23,6 @@
 namespace {
 const QString Filter
     = QStringLiteral("All Files (*.*)|*.*|Text Files (*.txt)|*.txt|HTML Documents (*.html)|*.html");
-
-qint16 changedOf(const FrameFixture &f, const frmNotePad *doc)
-{
-    return f.frame()->tables().slot(doc->slot()).Changed;
-}
 } // namespace
 
 class tst_OpenSaveCommands : public QObject

@@ -18,11 +18,6 @@ QString promptText(const QString &caption)
     return QStringLiteral("The text in [") + caption
         + QStringLiteral("] has changed.\n\rDo you want to save the changes?");
 }
-
-qint16 changedOf(const FrameFixture &f, const frmNotePad *doc)
-{
-    return f.frame()->tables().slot(doc->slot()).Changed;
-}
 } // namespace
 
 class tst_SavePrompt : public QObject

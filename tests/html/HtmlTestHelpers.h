@@ -16,18 +16,6 @@
 // What the HTML tests share: a document's Changed flag, a document that starts as a freshly
 // opened one, and the tag builders opened through their pop-up items.
 
-inline qint16 changedOf(const FrameFixture &f, const frmNotePad *doc)
-{
-    return f.frame()->tables().slot(doc->slot()).Changed;
-}
-
-// Text put in by the program, the document then unchanged.
-inline void startUnchanged(FrameFixture &f, frmNotePad *doc, const QString &text)
-{
-    doc->Text1->setText(text);
-    f.frame()->tables().slot(doc->slot()).Changed = 0;
-}
-
 // The pop-up item of a tag builder by its dialog's name: "Fnt", "IMG" or "Lnk".
 inline const char *menuItemOf(const QString &dialog)
 {

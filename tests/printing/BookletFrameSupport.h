@@ -18,11 +18,6 @@ inline BookPrint *dialog()
     return loaded && !loaded->unloaded() ? loaded : nullptr;
 }
 
-inline qint16 changedOf(const FrameFixture &f, const frmNotePad *doc)
-{
-    return f.frame()->tables().slot(doc->slot()).Changed;
-}
-
 // The header line of the first half in the stream that the cursor move places.
 inline QByteArray headerOfPage(const QByteArray &stream, const QByteArray &cursor)
 {
@@ -38,7 +33,6 @@ inline void resetPrintState()
     state.BookletPath.clear();
     state.openChannel = {};
     state.jobRunning = false;
-    qunsetenv("TARNWICK_LPT1");
 }
 
 // The active document of f holds text and was given to Print Booklet, saved as path.

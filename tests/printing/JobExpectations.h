@@ -41,12 +41,8 @@ inline QStringList expectedWords(int realPages)
     return words;
 }
 
-// The set-up as the printer reads it, written out.
-inline const QByteArray SetupBytes(
-    "\x1b"
-    "E\x1b&l1o5.45C\x1b(s0p16.66H\x1b&l0L\x1b&l2E\x1b&f1Y\x1b&f0X\x1b"
-    "9\x1b&a0l80M\x1b&f1y1X\x1b&f1y9X\x1b&f2Y\x1b&f0X\x1b"
-    "9\x1b&a95l175M\x1b&f2y1X\x1b&f2y9X");
+// The set-up as the printer reads it: its commands one after another.
+inline const QByteArray SetupBytes = setupCommands().join();
 
 // The header of a page titled BOOK with both items: odd pages date | title | page item, even pages
 // page item | title | date.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printing/BookletJob.h"
 #include "printing/PrintErrors.h"
 #include "printing/PrinterChannel.h"
 
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -82,4 +84,18 @@ public:
 
 private:
     MemoryChannel &m_target;
+};
+
+// The job's dialog as a test sees it: the statuses shown, the settings the headers take, the
+// job's end.
+class RecordingHost : public BookletHost
+{
+public:
+    void showStatus(const QString &text) override { statuses.append(text); }
+    HeaderSettings headerSettings() override { return settings; }
+    void jobEnded() override { ++ended; }
+
+    HeaderSettings settings { QStringLiteral("book"), true, true };
+    QStringList statuses;
+    int ended = 0;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TestFiles.h"
+
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
@@ -35,15 +37,6 @@ private:
     QProcess m_server;
 };
 
-namespace cupsdFiles {
-inline void writeText(const QString &path, const QString &text)
-{
-    QFile file(path);
-    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    file.write(text.toUtf8());
-}
-} // namespace cupsdFiles
-
 inline PrivateCupsd::PrivateCupsd()
     // Short, so the socket path fits a socket address.
     : m_dir(std::make_unique<QTemporaryDir>(QStringLiteral("/tmp/twcups-XXXXXX")))
@@ -69,7 +62,7 @@ inline bool PrivateCupsd::start(QString &failure)
     for (const char *folder : { "spool", "cache", "state", "log", "tmp", "ppd" }) {
         QDir(root).mkpath(QLatin1String(folder));
     }
-    cupsdFiles::writeText(root + QStringLiteral("/cupsd.conf"),
+    writeTestFile(root + QStringLiteral("/cupsd.conf"),
         QStringLiteral("Listen %1\n"
                        "LogLevel info\n"
                        "PreserveJobFiles Yes\n"
@@ -77,19 +70,22 @@ inline bool PrivateCupsd::start(QString &failure)
                        "WebInterface No\n"
                        "Browsing No\n"
                        "<Policy default>\n<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n")
-            .arg(socketPath()));
-    cupsdFiles::writeText(root + QStringLiteral("/cups-files.conf"),
+            .arg(socketPath())
+            .toUtf8());
+    writeTestFile(root + QStringLiteral("/cups-files.conf"),
         QStringLiteral("ServerRoot %1\nRequestRoot %1/spool\nCacheDir %1/cache\n"
                        "StateDir %1/state\nTempDir %1/tmp\nDataDir /usr/share/cups\n"
                        "ServerBin /usr/lib/cups\nAccessLog %1/log/access_log\n"
                        "ErrorLog %1/log/error_log\nPageLog %1/log/page_log\nFileDevice Yes\n")
-            .arg(root));
-    cupsdFiles::writeText(root + QStringLiteral("/printers.conf"),
+            .arg(root)
+            .toUtf8());
+    writeTestFile(root + QStringLiteral("/printers.conf"),
         QStringLiteral("<Printer booklet>\nState Idle\nAccepting Yes\nShared No\n"
                        "DeviceURI file://%1/booklet.prn\n</Printer>\n"
                        "<Printer refusing>\nState Idle\nAccepting No\nShared No\n"
                        "DeviceURI file://%1/refusing.prn\n</Printer>\n")
-            .arg(root));
+            .arg(root)
+            .toUtf8());
 
     m_server.setProcessChannelMode(QProcess::MergedChannels);
     m_server.start(QStringLiteral("/usr/sbin/cupsd"),

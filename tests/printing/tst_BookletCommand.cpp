@@ -28,10 +28,6 @@ private slots:
 
 private:
     QString file(const QString &name) const { return m_dir->filePath(name); }
-    void openDialogOn(FrameFixture &f, const QString &text, const QString &path)
-    {
-        openBookletDialog(f, text, path);
-    }
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -40,6 +36,7 @@ void tst_BookletCommand::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
+    // Here, not in cleanup: no test, the first included, sees a port from elsewhere.
     qunsetenv("TARNWICK_LPT1");
 }
 
@@ -111,7 +108,7 @@ void tst_BookletCommand::failedWriteStillSetsThePath()
 void tst_BookletCommand::dialogLayout()
 {
     FrameFixture f;
-    openDialogOn(f, QStringLiteral("x"), file(QStringLiteral("a.txt")));
+    openBookletDialog(f, QStringLiteral("x"), file(QStringLiteral("a.txt")));
     BookPrint *d = dialog();
     QCOMPARE(d->windowTitle(), QStringLiteral("Print Booklet"));
     QCOMPARE(d->size(), QSize(446, 128));
@@ -161,7 +158,7 @@ void tst_BookletCommand::dialogLayout()
 void tst_BookletCommand::laterCommandKeepsTheTitle()
 {
     FrameFixture f;
-    openDialogOn(f, QStringLiteral("one"), file(QStringLiteral("one.txt")));
+    openBookletDialog(f, QStringLiteral("one"), file(QStringLiteral("one.txt")));
     BookPrint *first = dialog();
     first->Text1->setText(QStringLiteral("My Title"));
 
@@ -186,7 +183,7 @@ void tst_BookletCommand::cancelAndCloseBoxUnload()
 {
     QFETCH(bool, closeBox);
     FrameFixture f;
-    openDialogOn(f, QStringLiteral("one"), file(QStringLiteral("one.txt")));
+    openBookletDialog(f, QStringLiteral("one"), file(QStringLiteral("one.txt")));
     QPointer<BookPrint> first = dialog();
     first->Text1->setText(QStringLiteral("edited"));
     if (closeBox) {

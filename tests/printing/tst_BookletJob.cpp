@@ -11,18 +11,6 @@
 
 namespace {
 
-class TestHost : public BookletHost
-{
-public:
-    void showStatus(const QString &text) override { statuses.append(text); }
-    HeaderSettings headerSettings() override { return settings; }
-    void jobEnded() override { ++ended; }
-
-    HeaderSettings settings { QStringLiteral("book"), true, true };
-    QStringList statuses;
-    int ended = 0;
-};
-
 // Records the order of what the job did: the boxes it showed and the passes it ended.
 class LoggingDialogs : public ScriptedDialogs
 {
@@ -69,13 +57,13 @@ private:
     BookletJob::Outcome runJob(const QString &path, MemoryChannel &channel, int *opens = nullptr);
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    TestHost m_host;
+    RecordingHost m_host;
 };
 
 void tst_BookletJob::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-    m_host = TestHost {};
+    m_host = RecordingHost {};
 }
 
 QString tst_BookletJob::savedFile(const QByteArray &bytes)

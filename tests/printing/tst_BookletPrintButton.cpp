@@ -31,10 +31,6 @@ private slots:
 
 private:
     QString file(const QString &name) const { return m_dir->filePath(name); }
-    void openDialogOn(FrameFixture &f, const QString &text, const QString &path)
-    {
-        openBookletDialog(f, text, path);
-    }
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -43,6 +39,7 @@ void tst_BookletPrintButton::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
+    // Here, not in cleanup: no test, the first included, sees a port from elsewhere.
     qunsetenv("TARNWICK_LPT1");
 }
 
@@ -56,7 +53,7 @@ void tst_BookletPrintButton::printButtonPrintsToLpt1File()
     FrameFixture f;
     const QString out = file(QStringLiteral("lpt1.pcl"));
     qputenv("TARNWICK_LPT1", QFile::encodeName(out));
-    openDialogOn(f, QString::fromLatin1(pagedDocument(6)), file(QStringLiteral("book.txt")));
+    openBookletDialog(f, QString::fromLatin1(pagedDocument(6)), file(QStringLiteral("book.txt")));
     dialog()->Text1->setText(QStringLiteral("book"));
     f.dialogs.answerMessage(MsgResult::OK);
     QPointer<BookPrint> shown = dialog();
@@ -75,7 +72,7 @@ void tst_BookletPrintButton::printButtonPrintsToLpt1File()
 void tst_BookletPrintButton::statusTextsShowInTheDialog()
 {
     FrameFixture f;
-    openDialogOn(f, QString::fromLatin1(pagedDocument(8)), file(QStringLiteral("book.txt")));
+    openBookletDialog(f, QString::fromLatin1(pagedDocument(8)), file(QStringLiteral("book.txt")));
     MemoryChannel channel;
     QStringList seen;
     channel.onWrite = [&](int) {
@@ -121,7 +118,7 @@ void tst_BookletPrintButton::headerBoxesDoWhatTheirCaptionsSay()
     QFETCH(bool, printPageNumber);
     QFETCH(QByteArray, header);
     FrameFixture f;
-    openDialogOn(f, QStringLiteral("text"), file(QStringLiteral("book.txt")));
+    openBookletDialog(f, QStringLiteral("text"), file(QStringLiteral("book.txt")));
     dialog()->Text1->setText(QStringLiteral("book"));
     dialog()->SSCheck1->setChecked(printDate);
     dialog()->SSCheck2->setChecked(printPageNumber);
@@ -135,7 +132,7 @@ void tst_BookletPrintButton::headerBoxesDoWhatTheirCaptionsSay()
 void tst_BookletPrintButton::cancelInTheErrorBoxKeepsTheProgram()
 {
     FrameFixture f;
-    openDialogOn(f, QString::fromLatin1(pagedDocument(5)), file(QStringLiteral("book.txt")));
+    openBookletDialog(f, QString::fromLatin1(pagedDocument(5)), file(QStringLiteral("book.txt")));
     FrameFixture::choose(f.frame(), "mnuFNew");
     f.active()->Text1->setText(QStringLiteral("unsaved work"));
     frmNotePad *unsaved = f.active();
@@ -174,7 +171,7 @@ void tst_BookletPrintButton::cancelOfTheDialogDoesNotStopTheJob()
 {
     FrameFixture f;
     const QString path = file(QStringLiteral("book.txt"));
-    openDialogOn(f, QString::fromLatin1(pagedDocument(8)), path);
+    openBookletDialog(f, QString::fromLatin1(pagedDocument(8)), path);
     dialog()->Text1->setText(QStringLiteral("changed title"));
     MemoryChannel channel;
     QStringList headers;
@@ -205,7 +202,7 @@ void tst_BookletPrintButton::closingTheFrameStopsTheJob()
 {
     FrameFixture f;
     const QString path = file(QStringLiteral("book.txt"));
-    openDialogOn(f, QString::fromLatin1(pagedDocument(8)), path);
+    openBookletDialog(f, QString::fromLatin1(pagedDocument(8)), path);
     f.active()->Text1->setText(QStringLiteral("changed after saving"));
     MemoryChannel channel;
     channel.onWrite = [&](int write) {
@@ -230,7 +227,7 @@ void tst_BookletPrintButton::closingTheFrameStopsTheJob()
 void tst_BookletPrintButton::printWhileAJobRunsIsIgnored()
 {
     FrameFixture f;
-    openDialogOn(f, QString::fromLatin1(pagedDocument(4)), file(QStringLiteral("book.txt")));
+    openBookletDialog(f, QString::fromLatin1(pagedDocument(4)), file(QStringLiteral("book.txt")));
     MemoryChannel channel;
     int opens = 0;
     channel.onWrite = [&](int write) {

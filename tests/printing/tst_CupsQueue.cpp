@@ -16,14 +16,6 @@
 
 namespace {
 
-class TestHost : public BookletHost
-{
-public:
-    void showStatus(const QString &) override { }
-    HeaderSettings headerSettings() override { return { QStringLiteral("book"), true, true }; }
-    void jobEnded() override { }
-};
-
 QList<struct QueuedJob> jobsOf(const char *queue);
 
 // Counts the queue's jobs when the "Waiting" prompt shows.
@@ -115,7 +107,7 @@ void tst_CupsQueue::bookletArrivesAsOneJobPerPass()
     QFETCH(int, pages);
     const QString saved
         = writeTestFile(m_dir.filePath(QStringLiteral("book.txt")), pagedDocument(pages));
-    TestHost host;
+    RecordingHost host;
     MemoryChannel memory;
     {
         ScriptedDialogs dialogs;
@@ -159,7 +151,7 @@ void tst_CupsQueue::queueFailures()
     QFETCH(QString, text);
     const QString saved
         = writeTestFile(m_dir.filePath(QStringLiteral("book.txt")), pagedDocument(3));
-    TestHost host;
+    RecordingHost host;
     ScriptedDialogs dialogs;
     dialogs.answerMessage(MsgResult::Cancel);
     BookletJob job(saved, host, [&] { return openPrinterPort(destination); });
@@ -174,7 +166,7 @@ void tst_CupsQueue::serverGoneMidJobFailsTheStep()
 {
     const QString saved
         = writeTestFile(m_dir.filePath(QStringLiteral("book.txt")), pagedDocument(8));
-    TestHost host;
+    RecordingHost host;
     ScriptedDialogs dialogs;
     dialogs.answerMessage(MsgResult::Cancel);
     // Writes pass to the queue; the server ends before the 30th.

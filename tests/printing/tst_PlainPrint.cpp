@@ -9,6 +9,7 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -108,6 +109,50 @@ Pages pdfPages(const QString &pdf)
     return pages;
 }
 
+// The lines of a PDF's first page, each word at the column where the fixed-width font put it:
+// its distance from the leftmost word over the width of one character.
+QStringList pdfColumns(const QString &pdf)
+{
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"),
+        { QStringLiteral("-bbox"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
+            QStringLiteral("-") });
+    if (!text.waitForFinished(30000) || text.exitCode() != 0) {
+        return {};
+    }
+    struct Word
+    {
+        double left;
+        double top;
+        QString text;
+    };
+    QList<Word> words;
+    double left = 1e9;
+    double widths = 0;
+    qsizetype characters = 0;
+    const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
+    const QString all = QString::fromUtf8(text.readAllStandardOutput());
+    for (auto it = word.globalMatch(all); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        words.append({ m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(4) });
+        left = qMin(left, words.last().left);
+        widths += m.captured(3).toDouble() - words.last().left;
+        characters += m.captured(4).size();
+    }
+    QStringList lines;
+    double top = -1;
+    for (const Word &w : words) {
+        if (lines.isEmpty() || qAbs(w.top - top) > 0.5) {
+            lines.append(QString());
+            top = w.top;
+        }
+        const int column = qRound((w.left - left) / (widths / double(characters)));
+        lines.last() = lines.last().leftJustified(column) + w.text;
+    }
+    return lines;
+}
+
 void makePdfPrinter(QPrinter &printer, const QString &path)
 {
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -133,6 +178,8 @@ private slots:
     void pdfHoldsTheLinesAndPages_data();
     void pdfHoldsTheLinesAndPages();
     void lineBelowThePrintableAreaStartsAPage();
+    void tabsStopEveryEightColumnsOfTheLine_data();
+    void tabsStopEveryEightColumnsOfTheLine();
     void menuAndToolbarPrintOnTheSystemPrinter_data();
     void menuAndToolbarPrintOnTheSystemPrinter();
     void printSetupChoiceIsUsedByTheNextPrint();
@@ -307,6 +354,32 @@ void tst_PlainPrint::lineBelowThePrintableAreaStartsAPage()
     QCOMPARE(pages.size(), 2);
     QCOMPARE(pages.at(0) + pages.at(1), numberedLines(1, 70));
     QVERIFY(pages.at(0).size() >= 66);
+}
+
+void tst_PlainPrint::tabsStopEveryEightColumnsOfTheLine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+    // The pieces split lines: "a" and "\tb" reach the surface apart.
+    QTest::newRow("tab after one character") << "a\tb" << QStringList { "a       b" };
+    QTest::newRow("tab at column 8") << "abcdefgh\tb" << QStringList { "abcdefgh        b" };
+    QTest::newRow("tabs after a lone CR")
+        << "x\ra\tb\tc" << QStringList { "x", "a       b       c" };
+}
+
+void tst_PlainPrint::tabsStopEveryEightColumnsOfTheLine()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    const QString pdf = m_dir.filePath(QStringLiteral("tabs-%1.pdf").arg(QTest::currentDataTag()));
+    QPrinter printer;
+    makePdfPrinter(printer, pdf);
+    PrinterSurface surface(printer);
+    QString failure;
+    QVERIFY(surface.begin(failure));
+    printPieces(text, surface);
+    QVERIFY(surface.end(failure));
+    QCOMPARE(pdfColumns(pdf), lines);
 }
 
 void tst_PlainPrint::menuAndToolbarPrintOnTheSystemPrinter_data()

@@ -3,6 +3,7 @@
 #include "CommandWiring.h"
 #include "editor/frmMDI.h"
 #include "editor/frmNotePad.h"
+#include "platform/RichTextBox.h"
 
 #include <QAction>
 #include <QTest>
@@ -63,4 +64,15 @@ bool FrameFixture::documentButtonsShown() const
 bool FrameFixture::documentButtonsHidden() const
 {
     return documentButtonsHiddenCount(m_frame.get()) == 5;
+}
+
+qint16 changedOf(const FrameFixture &f, const frmNotePad *doc)
+{
+    return f.frame()->tables().slot(doc->slot()).Changed;
+}
+
+void startUnchanged(FrameFixture &f, frmNotePad *doc, const QString &text)
+{
+    doc->Text1->setText(text);
+    f.frame()->tables().slot(doc->slot()).Changed = 0;
 }

@@ -33,3 +33,8 @@ struct FrameFixture
 private:
     std::unique_ptr<frmMDI> m_frame;
 };
+
+// The document's Changed flag in the frame's tables.
+qint16 changedOf(const FrameFixture &f, const frmNotePad *doc);
+// Text put in by the program, the document then unchanged as a freshly opened one is.
+void startUnchanged(FrameFixture &f, frmNotePad *doc, const QString &text);

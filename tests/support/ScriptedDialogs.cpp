@@ -19,49 +19,47 @@ ScriptedDialogs::~ScriptedDialogs()
 
 void ScriptedDialogs::answerMessage(MsgResult result)
 {
-    m_script.append(Answer { Kind::Message, false, result, {}, {} });
+    m_script.append(Answer { Kind::Message, false, result, {}, {}, {} });
 }
 
 void ScriptedDialogs::answerOpen(const QString &path)
 {
-    m_script.append(Answer { Kind::Open, false, MsgResult::OK, path, {} });
+    m_script.append(Answer { Kind::Open, false, MsgResult::OK, path, {}, {} });
 }
 
 void ScriptedDialogs::cancelOpen()
 {
-    m_script.append(Answer { Kind::Open, true, MsgResult::Cancel, {}, {} });
+    m_script.append(Answer { Kind::Open, true, MsgResult::Cancel, {}, {}, {} });
 }
 
 void ScriptedDialogs::answerSave(const QString &path)
 {
-    m_script.append(Answer { Kind::Save, false, MsgResult::OK, path, {} });
+    m_script.append(Answer { Kind::Save, false, MsgResult::OK, path, {}, {} });
 }
 
 void ScriptedDialogs::cancelSave()
 {
-    m_script.append(Answer { Kind::Save, true, MsgResult::Cancel, {}, {} });
+    m_script.append(Answer { Kind::Save, true, MsgResult::Cancel, {}, {}, {} });
 }
 
 void ScriptedDialogs::answerFont(const FontChoice &font)
 {
-    m_script.append(Answer { Kind::Font, false, MsgResult::OK, {}, font });
+    m_script.append(Answer { Kind::Font, false, MsgResult::OK, {}, font, {} });
 }
 
 void ScriptedDialogs::cancelFont()
 {
-    m_script.append(Answer { Kind::Font, true, MsgResult::Cancel, {}, {} });
+    m_script.append(Answer { Kind::Font, true, MsgResult::Cancel, {}, {}, {} });
 }
 
 void ScriptedDialogs::answerPrinter(std::function<void(QPrinter &)> pick)
 {
-    m_script.append(Answer { Kind::Printer, false, MsgResult::OK, {}, {} });
-    m_printerPicks.append(std::move(pick));
+    m_script.append(Answer { Kind::Printer, false, MsgResult::OK, {}, {}, std::move(pick) });
 }
 
 void ScriptedDialogs::cancelPrinter()
 {
-    m_script.append(Answer { Kind::Printer, true, MsgResult::Cancel, {}, {} });
-    m_printerPicks.append(std::function<void(QPrinter &)>());
+    m_script.append(Answer { Kind::Printer, true, MsgResult::Cancel, {}, {}, {} });
 }
 
 QList<ScriptedDialogs::Question> ScriptedDialogs::askedOf(Kind kind) const
@@ -127,15 +125,11 @@ bool ScriptedDialogs::printerBox(QPrinter &printer)
 {
     m_asked.append(Question { Kind::Printer, {}, {}, MsgButtons::OK, MsgIcon::None, {}, {} });
     const std::optional<Answer> answer = take(Kind::Printer, QStringLiteral("printer box"));
-    if (!answer) {
+    if (!answer || answer->cancel) {
         return false;
     }
-    const std::function<void(QPrinter &)> pick = m_printerPicks.takeFirst();
-    if (answer->cancel) {
-        return false;
-    }
-    if (pick) {
-        pick(printer);
+    if (answer->pick) {
+        answer->pick(printer);
     }
     return true;
 }

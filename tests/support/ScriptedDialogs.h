@@ -66,6 +66,8 @@ private:
         MsgResult result = MsgResult::OK;
         QString path;
         FontChoice font;
+        // An answered printer box: the user's choices in it.
+        std::function<void(QPrinter &)> pick;
     };
 
     // The next scripted answer of this kind, or nothing (and a note) when the script says
@@ -73,8 +75,6 @@ private:
     std::optional<Answer> take(Kind kind, const QString &what);
 
     QList<Answer> m_script;
-    // The picks of the answered printer boxes, in the order scripted.
-    QList<std::function<void(QPrinter &)>> m_printerPicks;
     QList<Question> m_asked;
     QStringList m_unexpected;
 };
