@@ -13,8 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 
-// What the HTML tests share: a document's Changed flag, a document that starts as a freshly
-// opened one, and the tag builders opened through their pop-up items.
+// What the HTML tests share: the tag builders and New HTML opened as a person opens them.
 
 // The pop-up item of a tag builder by its dialog's name: "Fnt", "IMG" or "Lnk".
 inline const char *menuItemOf(const QString &dialog)
