@@ -2,111 +2,70 @@
 
 #include "FileDescriptor.h"
 #include "FileLimits.h"
-#include "SafeFileWrite.h"
-#include "SystemNames.h"
-
-#include <QDir>
+#include "InterruptedSaveCopy.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 
 namespace {
-// Copies `size` bytes from the start of one file to the start of another.
-int copyBytes(int from, int to, off_t size)
-{
-    QByteArray chunk;
-    for (off_t offset = 0; offset < size;) {
-        chunk.resize(qsizetype(qMin<off_t>(FileChunkBytes, size - offset)));
-        const ssize_t count = ::pread(from, chunk.data(), size_t(chunk.size()), offset);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count <= 0) {
-            return count < 0 ? errno : EIO;
-        }
-        chunk.resize(count);
-        if (const int error = writeAllAt(to, chunk, offset)) {
-            return error;
-        }
-        offset += count;
-    }
-    return 0;
-}
+const char *const CapabilityAttribute = "security.capability";
 
-// The old bytes of a file being written in place, kept in the cache folder until it is synced.
-class OldBytesCopy
+// What the system takes from a file as it is written: the set-user-ID and set-group-ID bits when
+// the writer has no privilege to keep them, and a file capability whoever writes. Taken before
+// the write and put back afterwards where the writer may: the mode by the owner, the capability
+// with the right to set capabilities. What can't be put back stays lost; the save still holds.
+class DroppedOnWrite
 {
 public:
-    OldBytesCopy() = default;
-    OldBytesCopy(const OldBytesCopy &) = delete;
-    OldBytesCopy &operator=(const OldBytesCopy &) = delete;
-    ~OldBytesCopy() { discard(); }
-
-    int make(const QByteArray &target, int source, off_t size)
+    DroppedOnWrite(int fd, mode_t mode)
+        : m_mode(mode & 07777)
     {
-        const QString folder = interruptedSaveFolder();
-        if (!QDir().mkpath(folder)) {
-            return errno != 0 ? errno : EACCES;
-        }
-        m_path = toSystemName(folder) + '/' + temporaryNameBase(target) + ".XXXXXX";
-        const int fd = ::mkostemp(m_path.data(), O_CLOEXEC);
-        if (fd < 0) {
-            const int error = errno;
-            m_path.clear();
-            return error;
-        }
-        m_fd = fd;
-        m_size = size;
-        int error = copyBytes(source, m_fd, size);
-        if (error == 0 && ::fsync(m_fd) != 0) {
-            error = errno;
-        }
-        if (error != 0) {
-            discard();
-        }
-        return error;
-    }
-
-    // Puts the old bytes back; 0 when the file holds them again.
-    int restoreInto(int fd) const
-    {
-        if (const int error = copyBytes(m_fd, fd, m_size)) {
-            return error;
-        }
-        if (::ftruncate(fd, m_size) != 0 || ::fsync(fd) != 0) {
-            return errno;
-        }
-        return 0;
-    }
-
-    void discard()
-    {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-            m_fd = -1;
-        }
-        if (!m_path.isEmpty()) {
-            ::unlink(m_path.constData());
-            m_path.clear();
+        const ssize_t size = ::fgetxattr(fd, CapabilityAttribute, nullptr, 0);
+        if (size > 0) {
+            m_capability.resize(size);
+            if (::fgetxattr(fd, CapabilityAttribute, m_capability.data(), size_t(size)) != size) {
+                m_capability.clear();
+            }
         }
     }
 
-    // Leaves the copy where it is, for the user.
-    void keep()
+    void restore(int fd) const
     {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-            m_fd = -1;
+        struct stat now
+        {
+        };
+        if (::fstat(fd, &now) == 0 && (now.st_mode & 07777) != m_mode) {
+            static_cast<void>(::fchmod(fd, m_mode));
         }
-        m_path.clear();
+        if (!m_capability.isEmpty() && ::fgetxattr(fd, CapabilityAttribute, nullptr, 0) < 0) {
+            static_cast<void>(::fsetxattr(
+                fd, CapabilityAttribute, m_capability.constData(), size_t(m_capability.size()), 0));
+        }
     }
 
 private:
-    QByteArray m_path;
-    int m_fd = -1;
-    off_t m_size = 0;
+    mode_t m_mode;
+    QByteArray m_capability;
 };
+
+// Claims the blocks for `newSize` bytes, so that a full disk fails the save before an old byte is
+// overwritten. The file's size stays: it grows only as the new bytes go in. Where the system
+// can't reserve space the copy alone keeps the old bytes safe.
+int reserveSpace(int fd, off_t oldSize, off_t newSize)
+{
+    if (newSize == 0 || ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, newSize) == 0) {
+        return 0;
+    }
+    const int error = errno;
+    if (error == EOPNOTSUPP) {
+        return 0;
+    }
+    // Gives back the blocks reserved past the end before the failure.
+    static_cast<void>(::ftruncate(fd, oldSize));
+    return error;
+}
 } // namespace
 
 int writeAllAt(int fd, const QByteArray &bytes, off_t offset)
@@ -137,22 +96,14 @@ int writeInPlace(const QByteArray &target, const QByteArray &content)
     if (!file.isOpen() || ::fstat(file.get(), &old) != 0) {
         return errno;
     }
-    OldBytesCopy copy;
+    const DroppedOnWrite dropped(file.get(), old.st_mode);
+    InterruptedSaveCopy copy;
     if (const int error = copy.make(target, file.get(), old.st_size)) {
         return error;
     }
-    if (!content.isEmpty()) {
-        // Where the system can't reserve space the copy alone keeps the old bytes safe.
-        const int error = ::posix_fallocate(file.get(), 0, off_t(content.size()));
-        if (error != 0 && error != EOPNOTSUPP) {
-            struct stat now
-            {
-            };
-            if (::fstat(file.get(), &now) == 0 && now.st_size != old.st_size) {
-                static_cast<void>(::ftruncate(file.get(), old.st_size));
-            }
-            return error;
-        }
+    if (const int error = reserveSpace(file.get(), old.st_size, off_t(content.size()))) {
+        dropped.restore(file.get());
+        return error;
     }
 
     int error = writeAllAt(file.get(), content, 0);
@@ -160,11 +111,16 @@ int writeInPlace(const QByteArray &target, const QByteArray &content)
         && ::ftruncate(file.get(), off_t(content.size())) != 0) {
         error = errno;
     }
-    if (error == 0 && ::fsync(file.get()) != 0) {
-        error = errno;
+    if (error == 0) {
+        dropped.restore(file.get());
+        if (::fsync(file.get()) != 0) {
+            error = errno;
+        }
     }
     if (error != 0) {
-        if (copy.restoreInto(file.get()) != 0) {
+        const int restoreError = copy.restoreInto(file.get());
+        dropped.restore(file.get());
+        if (restoreError != 0 || ::fsync(file.get()) != 0) {
             copy.keep();
         }
         return error;

@@ -8,13 +8,15 @@
 // takes the old file's owner, group, extended attributes and mode bits and is renamed over it.
 // Where that can't be done (the folder can't hold the temporary file or refuses the rename, the
 // file has more than one hard link, its owner, group or attributes can't be given to a new file)
-// the file is written in place: the new size is reserved first and a copy of the old bytes is kept
-// in interruptedSaveFolder() until the new ones are synced; a failed write puts the old bytes back.
+// the file is written in place (writeInPlace): a complete copy of the old bytes is kept in
+// interruptedSaveFolder() until the new ones are synced, the file's size changes only as the new
+// bytes are written, and a failed write puts the old bytes back.
 // Devices and FIFOs are written as they are, never replaced; a FIFO with no reader fails at once.
 // Symbolic links are followed, also to a file not made yet, which is made where the link points.
 // Returns the system's description of a failure, or "" on success.
 QString writeFileSafely(const QByteArray &path, const QByteArray &content);
 
 // Where the copy of a file being written in place stays while the write runs; a copy found there
-// is the old file of a save that was interrupted.
+// under its complete name is the whole old file of a save that was interrupted, one whose name
+// ends in ".partial" was cut short while it was being made, before the file was touched.
 QString interruptedSaveFolder();

@@ -1,5 +1,6 @@
 #include "platform/SafeFileWrite.h"
 
+#include "support/ActingAs.h"
 #include "support/TestFiles.h"
 
 #include <QDeadlineTimer>
@@ -12,7 +13,6 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
-#include <grp.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -20,10 +20,6 @@
 #include <unistd.h>
 
 namespace {
-constexpr uid_t Nobody = 65534;
-constexpr gid_t NoGroup = 65534;
-constexpr uid_t OtherUser = 4242;
-constexpr gid_t OtherGroup = 4242;
 const char *const ChildWriteArgument = "--write-and-wait-to-be-killed";
 
 QByteArray nameOf(const QString &path)
@@ -62,32 +58,6 @@ QStringList entriesOf(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
-
-// While it lives the process acts as another user with no supplementary groups.
-class ActingAs
-{
-public:
-    ActingAs(uid_t uid, gid_t gid)
-    {
-        m_groups.resize(::getgroups(0, nullptr));
-        ::getgroups(int(m_groups.size()), m_groups.data());
-        m_ok = ::setgroups(0, nullptr) == 0 && ::setegid(gid) == 0 && ::seteuid(uid) == 0;
-    }
-    ~ActingAs()
-    {
-        if (::seteuid(0) != 0 || ::setegid(0) != 0
-            || ::setgroups(m_groups.size(), m_groups.data()) != 0) {
-            qFatal("can't become root again");
-        }
-    }
-    ActingAs(const ActingAs &) = delete;
-    ActingAs &operator=(const ActingAs &) = delete;
-    bool ok() const { return m_ok; }
-
-private:
-    std::vector<gid_t> m_groups;
-    bool m_ok = false;
-};
 
 // A small tmpfs, unmounted on every path out of the test.
 class SmallTmpfs
