@@ -5,13 +5,18 @@
 #include "editor/frmMDI.h"
 #include "editor/frmNotePad.h"
 #include "platform/RichTextBox.h"
+#include "platform/SettingsStore.h"
 #include "support/FrameFixture.h"
 #include "support/TestFiles.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 // A window's recent-file items as "index caption", or "index -" for a plain separator (a separator
@@ -69,6 +74,7 @@ private slots:
     void openOrder();
     void fiveEntries();
     void startUpFillsTheMenus();
+    void startUpPastAStoreThatIsAFifo();
     void newWindowWaitsForTheNextRefresh();
     void reopenKeepsTheOrder_data();
     void reopenKeepsTheOrder();
@@ -186,6 +192,32 @@ void tst_RecentMenus::startUpFillsTheMenus()
     QCOMPARE(shownItems(frame.mnuRecentFile), frameItems({ "/b.txt", "/a.txt" }));
     QCOMPARE(
         shownItems(frame.activeDocument()->mnuRecentFile), documentItems({ "/b.txt", "/a.txt" }));
+}
+
+void tst_RecentMenus::startUpPastAStoreThatIsAFifo()
+{
+    TempSettings settings;
+    const QByteArray store = QFile::encodeName(settingsFilePath(QStringLiteral("Tarnwick")));
+    QVERIFY(QDir().mkpath(QFileInfo(QFile::decodeName(store)).path()));
+    QCOMPARE(::mkfifo(store.constData(), 0600), 0);
+    ScriptedDialogs dialogs;
+    dialogs.answerMessage(MsgResult::OK);
+    frmMDI frame;
+    connectCommands(&frame);
+
+    frame.Form_Load(QString());
+
+    QCOMPARE(dialogs.messages().size(), 1);
+    QVERIFY(dialogs.messages().constFirst().text.contains(QFile::decodeName(store)));
+    QCOMPARE(shownItems(frame.mnuRecentFile), QStringList());
+    QCOMPARE(frame.windowTitle(), QStringLiteral("Tarnwick for Windows95 v1.06"));
+    // The list works for the rest of the run, the FIFO untouched.
+    dialogs.answerOpen(makeFile("a.txt"));
+    FrameFixture::choose(frame.activeDocument(), "mnuFOpen");
+    QCOMPARE(shownItems(frame.mnuRecentFile), frameItems({ file("a.txt") }));
+    QCOMPARE(dialogs.messages().size(), 1);
+    QVERIFY(QFileInfo(QFile::decodeName(store)).exists());
+    QVERIFY(!QFileInfo(QFile::decodeName(store)).isFile());
 }
 
 void tst_RecentMenus::newWindowWaitsForTheNextRefresh()
