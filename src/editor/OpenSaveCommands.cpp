@@ -11,6 +11,8 @@
 #include "platform/RichTextBox.h"
 #include "platform/UpperCase.h"
 
+#include <new>
+
 const char *const DocumentFileFilter
     = "All Files (*.*)|*.*|Text Files (*.txt)|*.txt|HTML Documents (*.html)|*.html";
 
@@ -18,8 +20,7 @@ namespace {
 constexpr int OpenFilterAll = 1;
 constexpr int SaveFilterText = 2;
 
-DocumentText readWithHourglass(const QString &path, qint64 maxBytes);
-frmNotePad *showReadFile(const QString &path, const DocumentText &file);
+frmNotePad *showReadFile(const QString &path, const DocumentText &file, Hourglass &hourglass);
 } // namespace
 
 QString documentPath(const frmNotePad *doc)
@@ -38,13 +39,16 @@ void ChooseAndLoadDoc()
         return;
     }
     const QString path = box.FileName;
+    Hourglass hourglass;
     // The limit counts the bytes read: a file may report a size of 0 or grow while it is read.
-    const DocumentText file = readWithHourglass(path, MaxOpenFileBytes);
+    const DocumentText file = readDocumentFile(path, MaxOpenFileBytes);
     if (file.status == DocumentText::Status::TooLarge) {
+        hourglass.end();
         MsgBox(QStringLiteral("The file is too large to open."));
         return;
     }
-    showReadFile(path, file);
+    showReadFile(path, file, hourglass);
+    hourglass.end();
     NoteRecentFile(path);
 
     AppState &app = App();
@@ -57,33 +61,29 @@ void ChooseAndLoadDoc()
 
 frmNotePad *LoadDocFile(const QString &path)
 {
-    return showReadFile(path, readWithHourglass(path, -1));
+    // One hourglass from the first byte read until the window holds the text.
+    Hourglass hourglass;
+    return showReadFile(path, readDocumentFile(path), hourglass);
 }
 
 namespace {
-DocumentText readWithHourglass(const QString &path, qint64 maxBytes)
+frmNotePad *showReadFile(const QString &path, const DocumentText &file, Hourglass &hourglass)
 {
-    Hourglass hourglass;
-    return readDocumentFile(path, maxBytes);
-}
-
-frmNotePad *showReadFile(const QString &path, const DocumentText &file)
-{
-    frmMDI *frame = frmMDI::instance();
-    // A file that opens but can't be read makes no window either: an empty one would stand for it.
-    if (!file.ok()) {
-        MsgBox(QStringLiteral("Can't open file: ") + path);
-        return nullptr;
+    // A file that opens but can't be read or held makes no window either: an empty one would
+    // stand for it.
+    if (file.ok()) {
+        const int n = TakeDocSlot();
+        if (n == 0) {
+            return nullptr;
+        }
+        if (frmNotePad *doc = showFileInNewWindow(n, ansiUpper(path), path, file)) {
+            frmMDI::instance()->showDocumentButtons(true);
+            return doc;
+        }
     }
-
-    Hourglass hourglass;
-    const int n = TakeDocSlot();
-    if (n == 0) {
-        return nullptr;
-    }
-    frmNotePad *doc = showFileInNewWindow(n, ansiUpper(path), path, file);
-    frame->showDocumentButtons(true);
-    return doc;
+    hourglass.end();
+    MsgBox(QStringLiteral("Can't open file: ") + path);
+    return nullptr;
 }
 } // namespace
 
@@ -95,7 +95,14 @@ frmNotePad *showFileInNewWindow(
     doc->setCaption(caption);
     doc->FilePath = path;
     doc->FileEncoding = file.encoding;
-    doc->Text1->setText(file.text);
+    try {
+        doc->Text1->setText(file.text);
+    } catch (const std::bad_alloc &) {
+        // Out of memory for the editor's copy: the window goes, and whatever it holds with it.
+        frame->tables().slot(n).Changed = 0;
+        doc->unloadWithoutPrompt();
+        return nullptr;
+    }
     frame->tables().slot(n).Changed = 0;
     frame->showDocWindow(doc);
     return doc;

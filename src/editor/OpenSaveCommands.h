@@ -23,7 +23,8 @@ void ChooseAndLoadDoc();
 frmNotePad *LoadDocFile(const QString &path);
 
 // A new document window in slot n holding a file just read: captioned `caption`, its real path
-// and encoding kept, unchanged, shown as the active document.
+// and encoding kept, unchanged, shown as the active document. Null, and no window, when memory
+// runs out before the editor holds the text.
 frmNotePad *showFileInNewWindow(
     int n, const QString &caption, const QString &path, const DocumentText &file);
 

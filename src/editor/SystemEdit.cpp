@@ -20,22 +20,24 @@ void SystemEdit()
             hourglass.emplace();
         }
         const DocumentText file = readDocumentFile(path);
-        if (!file.ok()) {
-            hourglass.reset();
-            MsgBox(QStringLiteral("Can't open file: ") + path);
-            // One that opens but can't be read is reported as a load reports it; the rest follow.
-            if (file.status == DocumentText::Status::CantOpen) {
+        if (file.ok()) {
+            const int n = TakeDocSlot();
+            if (n == 0) {
                 break;
             }
-            continue;
+            // The fixed path is both the caption and the path Save writes to.
+            if (showFileInNewWindow(n, path, path, file)) {
+                ++opened;
+                continue;
+            }
         }
-        const int n = TakeDocSlot();
-        if (n == 0) {
+        hourglass.reset();
+        MsgBox(QStringLiteral("Can't open file: ") + path);
+        // One that opens but can't be read or held is reported as a load reports it; the rest
+        // follow.
+        if (file.status == DocumentText::Status::CantOpen) {
             break;
         }
-        // The fixed path is both the caption and the path Save writes to.
-        showFileInNewWindow(n, path, path, file);
-        ++opened;
     }
     if (opened > 0) {
         frame->focusNewButton();

@@ -9,5 +9,13 @@ Hourglass::Hourglass()
 
 Hourglass::~Hourglass()
 {
-    QApplication::restoreOverrideCursor();
+    end();
+}
+
+void Hourglass::end()
+{
+    if (m_shown) {
+        m_shown = false;
+        QApplication::restoreOverrideCursor();
+    }
 }

@@ -8,4 +8,10 @@ public:
     ~Hourglass();
     Hourglass(const Hourglass &) = delete;
     Hourglass &operator=(const Hourglass &) = delete;
+
+    // The default pointer again before the end of the scope (for a message that follows).
+    void end();
+
+private:
+    bool m_shown = true;
 };

@@ -69,6 +69,28 @@ FileSizeLimit::~FileSizeLimit()
     std::signal(SIGXFSZ, m_oldHandler);
 }
 
+AddressSpaceLimit::AddressSpaceLimit(rlim_t headroom)
+{
+    // The first field of statm: the pages of address space in use.
+    const QList<QByteArray> fields = testFileBytes("/proc/self/statm").split(' ');
+    bool known = false;
+    const rlim_t used
+        = rlim_t(fields.value(0).toULongLong(&known)) * rlim_t(::sysconf(_SC_PAGESIZE));
+    if (!known || getrlimit(RLIMIT_AS, &m_saved) != 0) {
+        return;
+    }
+    rlimit small = m_saved;
+    small.rlim_cur = used + headroom;
+    m_ok = setrlimit(RLIMIT_AS, &small) == 0;
+}
+
+AddressSpaceLimit::~AddressSpaceLimit()
+{
+    if (m_ok) {
+        setrlimit(RLIMIT_AS, &m_saved);
+    }
+}
+
 QByteArray workspaceRecord(const QByteArray &text)
 {
     QByteArray bytes(30, '\0');

@@ -43,3 +43,19 @@ private:
     rlimit m_saved {};
     void (*m_oldHandler)(int) = nullptr;
 };
+
+// While it lives, the process may take at most `headroom` bytes of address space more than it has
+// now: a larger allocation fails as it does when memory runs out, and no test can eat the machine.
+class AddressSpaceLimit
+{
+public:
+    explicit AddressSpaceLimit(rlim_t headroom);
+    ~AddressSpaceLimit();
+    AddressSpaceLimit(const AddressSpaceLimit &) = delete;
+    AddressSpaceLimit &operator=(const AddressSpaceLimit &) = delete;
+    bool ok() const { return m_ok; }
+
+private:
+    rlimit m_saved {};
+    bool m_ok = false;
+};

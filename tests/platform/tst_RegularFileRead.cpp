@@ -1,0 +1,110 @@
+#include "platform/RegularFileRead.h"
+
+#include "support/TestFiles.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <unistd.h>
+
+using Status = RegularFileBytes::Status;
+Q_DECLARE_METATYPE(Status)
+
+namespace {
+// A file of `size` bytes that takes no room on the disk: all of it a hole.
+QString sparseFile(const QString &path, qint64 size)
+{
+    writeTestFile(path, QByteArray());
+    return ::truncate(QFile::encodeName(path).constData(), off_t(size)) == 0 ? path : QString();
+}
+} // namespace
+
+class tst_RegularFileRead : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void limits_data();
+    void limits();
+    void memoryRunningOutFailsCleanly_data();
+    void memoryRunningOutFailsCleanly();
+};
+
+void tst_RegularFileRead::limits_data()
+{
+    QTest::addColumn<QString>("file"); // a size in bytes, or a path
+    QTest::addColumn<qint64>("maxBytes");
+    QTest::addColumn<qint64>("memoryLimit");
+    QTest::addColumn<Status>("status");
+    QTest::addColumn<qint64>("read");
+
+    QTest::newRow("no limits") << "5000" << -1ll << -1ll << Status::Read << 5000ll;
+    QTest::newRow("as large as memory allows")
+        << "5000" << -1ll << 5000ll << Status::Read << 5000ll;
+    QTest::newRow("a byte larger") << "5001" << -1ll << 5000ll << Status::OutOfMemory << 0ll;
+    QTest::newRow("1 TB hole, refused unread")
+        << "1099511627776" << -1ll << 5000ll << Status::OutOfMemory << 0ll;
+    QTest::newRow("reports 0 bytes, holds more than memory allows")
+        << "/proc/self/maps" << -1ll << 16ll << Status::OutOfMemory << 0ll;
+    QTest::newRow("the limit comes first")
+        << "5000" << 1000ll << 3000ll << Status::TooLarge << 1000ll;
+    QTest::newRow("the limit comes first on a 1 TB hole")
+        << "1099511627776" << 1000ll << 3000ll << Status::TooLarge << 1000ll;
+    QTest::newRow("memory comes first") << "5000" << 3000ll << 1000ll << Status::OutOfMemory << 0ll;
+}
+
+void tst_RegularFileRead::limits()
+{
+    QFETCH(QString, file);
+    QFETCH(qint64, maxBytes);
+    QFETCH(qint64, memoryLimit);
+    QFETCH(Status, status);
+    QFETCH(qint64, read);
+    QTemporaryDir dir;
+    bool isSize = false;
+    const qint64 size = file.toLongLong(&isSize);
+    const QString path = isSize ? sparseFile(dir.filePath("file"), size) : file;
+    QVERIFY(!path.isEmpty());
+    // Whatever happens, the read can't take more than this.
+    const AddressSpaceLimit memory(64 << 20);
+    QVERIFY(memory.ok());
+
+    const RegularFileBytes bytes = readRegularFile(QFile::encodeName(path), maxBytes, memoryLimit);
+
+    QCOMPARE(bytes.status, status);
+    QCOMPARE(bytes.bytes.size(), read);
+    QCOMPARE(bytes.bytes.count('\0'), isSize ? read : 0);
+}
+
+void tst_RegularFileRead::memoryRunningOutFailsCleanly_data()
+{
+    QTest::addColumn<qint64>("size");
+
+    QTest::newRow("256 MB") << (qint64(256) << 20);
+    QTest::newRow("1 TB") << (qint64(1) << 40);
+}
+
+void tst_RegularFileRead::memoryRunningOutFailsCleanly()
+{
+    QFETCH(qint64, size);
+    QTemporaryDir dir;
+    const QString path = sparseFile(dir.filePath("huge.txt"), size);
+    QVERIFY(!path.isEmpty());
+
+    RegularFileBytes bytes;
+    {
+        const AddressSpaceLimit memory(64 << 20);
+        QVERIFY(memory.ok());
+        bytes = readRegularFile(QFile::encodeName(path));
+    }
+
+    QCOMPARE(bytes.status, Status::OutOfMemory);
+    QCOMPARE(bytes.bytes.size(), 0);
+    // All given back: a file half the size fits now.
+    const AddressSpaceLimit memory(64 << 20);
+    const QByteArray half = QFile::encodeName(sparseFile(path, 32 << 20));
+    QCOMPARE(readRegularFile(half, -1, 32 << 20).status, Status::Read);
+}
+
+QTEST_GUILESS_MAIN(tst_RegularFileRead)
+#include "tst_RegularFileRead.moc"
