@@ -6,6 +6,7 @@
 
 #include "editor/ActiveDocument.h"
 #include "platform/Controls.h"
+#include "platform/PlainTextBox.h"
 #include "platform/RichTextBox.h"
 
 #include <QCheckBox>
@@ -52,7 +53,7 @@ Fnt::Fnt(QWidget *parent)
     SSFrame2
         = placed(new QGroupBox(QStringLiteral("Text"), this), "SSFrame2", 120, 1560, 7575, 1695);
     SSFrame2->setFont(captionFont());
-    Text2 = placed(new QPlainTextEdit(SSFrame2), "Text2", 240, 360, 7095, 1095);
+    Text2 = placed<QPlainTextEdit>(new PlainTextBox(SSFrame2), "Text2", 240, 360, 7095, 1095);
     Text2->setFont(boxFont());
     Text2->setLineWrapMode(QPlainTextEdit::NoWrap);
     Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -34,7 +34,7 @@ int buttonNumber(Qt::MouseButton button)
 } // namespace
 
 RichTextBox::RichTextBox(QWidget *parent)
-    : QPlainTextEdit(parent)
+    : PlainTextBox(parent)
 {
     setFrameShape(QFrame::NoFrame);
     setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QPlainTextEdit>
+#include "PlainTextBox.h"
 
 // The document editor: a QPlainTextEdit that speaks in the program's positions, where every line
 // end is CR LF and counts as two characters although Qt keeps one break. A selection may start or
 // end between the CR and the LF of a line end; it is kept exactly as set and drawn as near as Qt
 // can. Text put in by any route has its line ends (CR LF, lone CR, lone LF) made CR LF. The
 // characters Qt's document keeps for itself (U+2029, U+FDD0, U+FDD1) go in and out unchanged.
-class RichTextBox : public QPlainTextEdit
+class RichTextBox : public PlainTextBox
 {
     Q_OBJECT
 

@@ -1,6 +1,8 @@
 #include "HtmlTestHelpers.h"
 
+#include <QClipboard>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QtTest>
 
@@ -65,6 +67,14 @@ const QList<Box> &boxes()
     return all;
 }
 
+QString textOf(QWidget *box)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(box)) {
+        return line->text();
+    }
+    return qobject_cast<QPlainTextEdit *>(box)->toPlainText();
+}
+
 // What typing or pasting leaves in the box: its text replaced by `text`, where the cursor stands.
 void enterText(QWidget *box, const QString &text)
 {
@@ -86,6 +96,8 @@ class TestTypedContents : public QObject
 private slots:
     void everyBoxKeepsWhatWasTyped_data();
     void everyBoxKeepsWhatWasTyped();
+    void pastingNothingLeavesTheBoxAlone_data();
+    void pastingNothingLeavesTheBoxAlone();
 };
 
 void TestTypedContents::everyBoxKeepsWhatWasTyped_data()
@@ -150,6 +162,35 @@ void TestTypedContents::everyBoxKeepsWhatWasTyped()
         QEXPECT_FAIL("", qPrintable(knownFault), Continue);
     }
     QCOMPARE(f.active()->Text1->Text(), inserted);
+}
+
+void TestTypedContents::pastingNothingLeavesTheBoxAlone_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("box");
+    for (const Box &box : boxes()) {
+        QTest::addRow("%s %s", box.dialog, box.name) << box.dialog << box.name;
+    }
+}
+
+void TestTypedContents::pastingNothingLeavesTheBoxAlone()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, box);
+    // A clipboard with no format at all, as X11's is while no program owns it.
+    QGuiApplication::clipboard()->setMimeData(new QMimeData);
+    FrameFixture f;
+    QWidget *window
+        = dialog == QLatin1String("NewHTM") ? openFromFrame(f) : openTagDialog(f, dialog);
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QWidget *field = window->findChild<QWidget *>(box);
+    QVERIFY(field);
+    const QString before = textOf(field);
+
+    QTest::keySequence(field, QKeySequence::Paste);
+
+    QCOMPARE(textOf(field), before);
 }
 
 QTEST_MAIN(TestTypedContents)

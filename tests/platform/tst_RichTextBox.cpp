@@ -1,5 +1,8 @@
 #include "platform/RichTextBox.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -38,6 +41,8 @@ private slots:
     void changeSignal();
     void fontKeepsProgramName();
     void mouseDownReportsButtonAndKeepsCaret();
+    void pasteKeyTakesTheClipboard_data();
+    void pasteKeyTakesTheClipboard();
 };
 
 void TestRichTextBox::lineEndsAreMadeCrLf_data()
@@ -359,6 +364,38 @@ void TestRichTextBox::mouseDownReportsButtonAndKeepsCaret()
     QCOMPARE(presses.count(), 2);
     QCOMPARE(presses.at(1).at(0).toInt(), 1);
     QCOMPARE(box.SelStart(), 0);
+}
+
+void TestRichTextBox::pasteKeyTakesTheClipboard_data()
+{
+    // null: the clipboard holds no format at all, as X11's does while nothing owns it
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("nothing on the clipboard") << QString() << "ab";
+    QTest::newRow("empty text") << "" << "ab";
+    QTest::newRow("text") << "x\ny" << "ax\r\nyb";
+}
+
+void TestRichTextBox::pasteKeyTakesTheClipboard()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(QString, text);
+    if (clipboard.isNull()) {
+        QGuiApplication::clipboard()->setMimeData(new QMimeData);
+    } else {
+        QGuiApplication::clipboard()->setText(clipboard);
+    }
+    RichTextBox box;
+    box.setText(QStringLiteral("ab"));
+    box.setSelStart(1);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+
+    // Shift+Insert is the editor's own paste key; the Edit menu's Ctrl+V goes another way.
+    QTest::keyClick(&box, Qt::Key_Insert, Qt::ShiftModifier);
+
+    QCOMPARE(box.Text(), text);
 }
 
 QTEST_MAIN(TestRichTextBox)
