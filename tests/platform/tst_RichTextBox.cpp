@@ -373,8 +373,10 @@ void TestRichTextBox::pasteKeyTakesTheClipboard_data()
     QTest::addColumn<QString>("text");
 
     QTest::newRow("nothing on the clipboard") << QString() << "ab";
-    QTest::newRow("empty text") << "" << "ab";
-    QTest::newRow("text") << "x\ny" << "ax\r\nyb";
+    QTest::newRow("empty text") << ""
+                                << "ab";
+    QTest::newRow("text") << "x\ny"
+                          << "ax\r\nyb";
 }
 
 void TestRichTextBox::pasteKeyTakesTheClipboard()

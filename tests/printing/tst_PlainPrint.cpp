@@ -369,7 +369,7 @@ void tst_PlainPrint::linesAreInATrulyFixedPitchFont_data()
                                          << "DejaVu Sans Mono";
     QTest::newRow("proportional: the fallback") << "Liberation Sans"
                                                 << "DejaVu Sans Mono";
-    // Noto Sans Mono, where installed, has glyphs of other widths beside its Latin ones.
+    // Noto Sans Mono, where installed: a "monospace" that fontconfig does not count as fixed pitch.
     QTest::newRow("monospace of mixed widths: the fallback") << "Noto Sans Mono"
                                                              << "DejaVu Sans Mono";
 }
