@@ -48,10 +48,48 @@ bool writeAll(QFile &file, const QByteArray &bytes)
     return true;
 }
 
+// The word as an item that reads back as exactly that word: in double quotes when it holds an item
+// end or blanks that an unquoted item would lose. The word holds no double quote.
+QString itemOf(const QString &word)
+{
+    const bool quoted = word.contains(u',') || word.contains(u'\r') || word.contains(u'\n')
+        || (!word.isEmpty() && (isLeadingSpace(word.front()) || word.back() == u' '));
+    return quoted ? u'"' + word + u'"' : word;
+}
+
+// Appends the item as the list's last line; the system's reason when that failed, the file then
+// as it was.
+std::optional<QString> appendLine(const QString &path, const QString &item)
+{
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        return QStringLiteral("Not a regular file");
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+        return file.errorString();
+    }
+    const qint64 oldSize = file.size();
+    QByteArray bytes;
+    if (!endsWithLineEnd(path, oldSize)) {
+        bytes += "\r\n";
+    }
+    bytes += item.toUtf8();
+    bytes += "\r\n";
+    if (!writeAll(file, bytes)) {
+        const QString reason = file.errorString();
+        // A part-written line would run into the next word added.
+        file.resize(oldSize);
+        return reason;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
-WordListReader::WordListReader(QIODevice &file)
+WordListReader::WordListReader(QIODevice &file, std::function<bool()> yield)
     : m_file(file)
+    , m_yield(std::move(yield))
     , m_decoder(QStringConverter::Utf8)
 {
 }
@@ -62,6 +100,14 @@ bool WordListReader::more()
         if (m_atEnd) {
             return false;
         }
+        // A run this long may go on for gigabytes; the user is not kept waiting while it passes.
+        const qint64 run = m_passed + m_buffer.size() - m_itemStart;
+        if (run > MaxItemLength && m_yield && !m_yield()) {
+            m_atEnd = true;
+            m_failed = true;
+            return false;
+        }
+        m_passed += m_buffer.size();
         QByteArray bytes(ChunkBytes, Qt::Uninitialized);
         const qint64 read = m_file.read(bytes.data(), ChunkBytes);
         if (read <= 0) {
@@ -84,6 +130,24 @@ void WordListReader::takeItemEnd()
     }
 }
 
+void WordListReader::keep(QString *text, QStringView part)
+{
+    if (m_tooLong || part.isEmpty()) {
+        return;
+    }
+    if (text->size() + part.size() > MaxItemLength) {
+        m_tooLong = true;
+        *text = QString();
+        return;
+    }
+    // Most items lie whole in the buffer: one exact allocation each.
+    if (text->isEmpty()) {
+        *text = part.toString();
+    } else {
+        text->append(part);
+    }
+}
+
 void WordListReader::readToItemEnd(QString *text)
 {
     while (more()) {
@@ -93,13 +157,7 @@ void WordListReader::readToItemEnd(QString *text)
             ++m_pos;
         }
         if (text) {
-            const QStringView part = QStringView(m_buffer).sliced(from, m_pos - from);
-            // Most items lie whole in the buffer: one exact allocation each.
-            if (text->isEmpty()) {
-                *text = part.toString();
-            } else {
-                text->append(part);
-            }
+            keep(text, QStringView(m_buffer).sliced(from, m_pos - from));
         }
         if (m_pos < size) {
             return;
@@ -107,42 +165,53 @@ void WordListReader::readToItemEnd(QString *text)
     }
 }
 
+void WordListReader::readQuoted(QString *text)
+{
+    ++m_pos;
+    bool closed = false;
+    while (!closed && more()) {
+        const qsizetype quote = m_buffer.indexOf(u'"', m_pos);
+        const qsizetype to = quote < 0 ? m_buffer.size() : quote;
+        keep(text, QStringView(m_buffer).sliced(m_pos, to - m_pos));
+        m_pos = quote < 0 ? to : quote + 1;
+        closed = quote >= 0;
+    }
+}
+
 std::optional<QString> WordListReader::next()
 {
-    for (;; ++m_pos) {
-        if (!more()) {
+    for (;;) {
+        m_itemStart = m_passed + m_pos;
+        m_tooLong = false;
+        for (;; ++m_pos) {
+            if (!more()) {
+                return std::nullopt;
+            }
+            if (!isLeadingSpace(m_buffer.at(m_pos))) {
+                break;
+            }
+        }
+
+        QString item;
+        if (m_buffer.at(m_pos) == u'"') {
+            readQuoted(&item);
+            readToItemEnd(nullptr);
+        } else {
+            readToItemEnd(&item);
+            while (item.endsWith(u' ')) {
+                item.chop(1);
+            }
+        }
+        if (failed()) {
             return std::nullopt;
         }
-        if (!isLeadingSpace(m_buffer.at(m_pos))) {
-            break;
+        if (m_pos < m_buffer.size()) {
+            takeItemEnd();
+        }
+        if (!m_tooLong) {
+            return item;
         }
     }
-
-    QString item;
-    if (m_buffer.at(m_pos) == u'"') {
-        ++m_pos;
-        bool closed = false;
-        while (!closed && more()) {
-            const qsizetype quote = m_buffer.indexOf(u'"', m_pos);
-            const qsizetype to = quote < 0 ? m_buffer.size() : quote;
-            item.append(QStringView(m_buffer).sliced(m_pos, to - m_pos));
-            m_pos = quote < 0 ? to : quote + 1;
-            closed = quote >= 0;
-        }
-        readToItemEnd(nullptr);
-    } else {
-        readToItemEnd(&item);
-        while (item.endsWith(u' ')) {
-            item.chop(1);
-        }
-    }
-    if (failed()) {
-        return std::nullopt;
-    }
-    if (m_pos < m_buffer.size()) {
-        takeItemEnd();
-    }
-    return item;
 }
 
 void LoadDictionary(WordStore &store, const QString &path, const std::function<bool()> &yield)
@@ -155,7 +224,7 @@ void LoadDictionary(WordStore &store, const QString &path, const std::function<b
     if (!file.open(QIODevice::ReadOnly)) {
         return;
     }
-    WordListReader reader(file);
+    WordListReader reader(file, yield);
     for (int item = 1; item <= MaxWordListItems; ++item) {
         if (item % ItemsPerYield == 0 && !yield()) {
             return;
@@ -170,28 +239,24 @@ void LoadDictionary(WordStore &store, const QString &path, const std::function<b
 std::optional<QString> AppendWord(WordStore &store, const QString &path, const QString &text)
 {
     const QString word = ansiUpper(text);
-    std::optional<QString> failure;
-    const QFileInfo info(path);
-    QFile file(path);
-    if (info.exists() && !info.isFile()) {
-        failure = QStringLiteral("Not a regular file");
-    } else if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
-        failure = file.errorString();
-    } else {
-        const qint64 oldSize = file.size();
-        QByteArray bytes;
-        if (!endsWithLineEnd(path, oldSize)) {
-            bytes += "\r\n";
-        }
-        bytes += word.toUtf8();
-        bytes += "\r\n";
-        if (!writeAll(file, bytes)) {
-            failure = file.errorString();
-            // A part-written line would run into the next word added.
-            file.resize(oldSize);
-        }
-        file.close();
+    std::optional<QString> message;
+    const QString nothingWritten
+        = QStringLiteral(", which the word list can't keep, so nothing was written to the word "
+                         "list file %1.")
+              .arg(path);
+    if (word.contains(u'"')) {
+        // Whatever quoting were used, the next load would read the word, or the rest of the list,
+        // otherwise.
+        message = QStringLiteral("The word holds a double quote") + nothingWritten;
+    } else if (word.size() > MaxItemLength) {
+        message = QStringLiteral("The word is longer than %1 characters").arg(MaxItemLength)
+            + nothingWritten;
+    } else if (const std::optional<QString> reason = appendLine(path, itemOf(word))) {
+        message
+            = QStringLiteral("The word list file %1 could not be written: %2.").arg(path, *reason);
     }
-    store.FileWord(word);
-    return failure;
+    if (store.FileWord(word) && message) {
+        *message += QStringLiteral("\n\nThe word is known for this run only.");
+    }
+    return message;
 }
