@@ -9,11 +9,15 @@
 TextBox::TextBox(QWidget *parent)
     : QPlainTextEdit(parent)
 {
-    connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] {
-        if (followsStandIn(textCursor())) {
-            setCurrentCharFormat(QTextCharFormat());
-        }
-    });
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TextBox::leaveStandInFormat);
+}
+
+void TextBox::leaveStandInFormat()
+{
+    // Typed next to a stand-in, a stand-in character would read back as the one carried.
+    if (followsStandIn(textCursor())) {
+        setCurrentCharFormat(QTextCharFormat());
+    }
 }
 
 QString TextBox::text() const
@@ -46,5 +50,7 @@ void TextBox::insertFromMimeData(const QMimeData *source)
     QTextCursor cursor = textCursor();
     insertWithReservedChars(cursor, source->text());
     setTextCursor(cursor);
+    // The caret moved before the stand-ins were marked.
+    leaveStandInFormat();
     ensureCursorVisible();
 }

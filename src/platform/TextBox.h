@@ -18,4 +18,7 @@ public:
 protected:
     // Pasted and dropped text goes in with the characters Qt's document would take as its own.
     void insertFromMimeData(const QMimeData *source) override;
+
+private:
+    void leaveStandInFormat();
 };
