@@ -6,14 +6,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <array>
+
 namespace {
 
 constexpr qint64 ChunkBytes = 64 * 1024;
 
-bool isItemEnd(QChar c)
-{
-    return c == u',' || c == u'\r' || c == u'\n';
-}
+const std::array<QChar, 3> ItemEnds = { u',', u'\r', u'\n' };
 
 bool isLeadingSpace(QChar c)
 {
@@ -118,6 +117,7 @@ bool WordListReader::more()
         bytes.truncate(read);
         m_buffer = m_decoder.decode(bytes);
         m_pos = 0;
+        m_nextEnds.fill(-1);
     }
     return true;
 }
@@ -148,14 +148,26 @@ void WordListReader::keep(QString *text, QStringView part)
     }
 }
 
+qsizetype WordListReader::nextItemEnd()
+{
+    qsizetype end = m_buffer.size();
+    for (size_t i = 0; i < ItemEnds.size(); ++i) {
+        qsizetype &at = m_nextEnds[i];
+        if (at < m_pos) {
+            const qsizetype found = m_buffer.indexOf(ItemEnds[i], m_pos);
+            at = found < 0 ? m_buffer.size() : found;
+        }
+        end = qMin(end, at);
+    }
+    return end;
+}
+
 void WordListReader::readToItemEnd(QString *text)
 {
     while (more()) {
         const qsizetype from = m_pos;
         const qsizetype size = m_buffer.size();
-        while (m_pos < size && !isItemEnd(m_buffer.at(m_pos))) {
-            ++m_pos;
-        }
+        m_pos = nextItemEnd();
         if (text) {
             keep(text, QStringView(m_buffer).sliced(from, m_pos - from));
         }

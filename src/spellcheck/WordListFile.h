@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringDecoder>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -33,6 +34,8 @@ private:
     bool failed() const { return m_failed; }
     // Consumes the comma or line end that stands at the read position.
     void takeItemEnd();
+    // Where the next comma or line end stands at or after the read position, or the buffer's end.
+    qsizetype nextItemEnd();
     // Reads up to the next item end (not consumed), keeping what it passes in `text`.
     void readToItemEnd(QString *text);
     // Reads a quoted item's text up to and past its closing quote, keeping it in `text`.
@@ -45,6 +48,9 @@ private:
     QStringDecoder m_decoder;
     QString m_buffer;
     qsizetype m_pos = 0;
+    // Where each kind of item end (comma, CR, LF) was last found in the buffer, searched for
+    // again only once the read position has passed it; -1 before the first search.
+    std::array<qsizetype, 3> m_nextEnds = { -1, -1, -1 };
     // Characters of the buffers read before this one, and where the item being read began, so
     // that a run can be measured across buffers.
     qint64 m_passed = 0;
