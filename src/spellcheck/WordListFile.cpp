@@ -7,6 +7,8 @@
 #include <QFileInfo>
 
 #include <array>
+#include <cerrno>
+#include <unistd.h>
 
 namespace {
 
@@ -45,6 +47,24 @@ bool writeAll(QFile &file, const QByteArray &bytes)
         done += written;
     }
     return true;
+}
+
+// Moves a file's read position past a hole at it, where a sparse file holds no data: a hole reads
+// as NUL bytes, none of which ends an item or a quoted item.
+void skipHole(QIODevice &device)
+{
+    auto *file = qobject_cast<QFile *>(&device);
+    if (!file || file->handle() < 0) {
+        return;
+    }
+    const qint64 at = file->pos();
+    const off_t data = ::lseek(file->handle(), off_t(at), SEEK_DATA);
+    if (data >= 0) {
+        file->seek(qint64(data));
+    } else if (errno == ENXIO) {
+        // Nothing but the hole up to the end.
+        file->seek(file->size());
+    }
 }
 
 // The word as an item that reads back as exactly that word: in double quotes when it holds an item
@@ -107,6 +127,9 @@ bool WordListReader::more()
             return false;
         }
         m_passed += m_buffer.size();
+        if (m_tooLong) {
+            skipHole(m_file);
+        }
         QByteArray bytes(ChunkBytes, Qt::Uninitialized);
         const qint64 read = m_file.read(bytes.data(), ChunkBytes);
         if (read <= 0) {
@@ -257,8 +280,8 @@ std::optional<QString> AppendWord(WordStore &store, const QString &path, const Q
                          "list file %1.")
               .arg(path);
     if (word.contains(u'"')) {
-        // Whatever quoting were used, the next load would read the word, or the rest of the list,
-        // otherwise.
+        // No item holds one whole: a quote in front opens a quoted item that would run on into
+        // the words after it, and a quoted item ends at the next one.
         message = QStringLiteral("The word holds a double quote") + nothingWritten;
     } else if (word.size() > MaxItemLength) {
         message = QStringLiteral("The word is longer than %1 characters").arg(MaxItemLength)

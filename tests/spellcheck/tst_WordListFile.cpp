@@ -108,6 +108,8 @@ private slots:
     void overLongItemsAreSkipped_data();
     void overLongItemsAreSkipped();
     void overLongItemIsPassedOverYieldingWithoutHoldingIt();
+    void sparseHolesArePassedOver_data();
+    void sparseHolesArePassedOver();
     void refusedYieldInsideAnOverLongItemStopsTheLoad();
     void fullBucketEndsTheLoad_data();
     void fullBucketEndsTheLoad();
@@ -250,16 +252,8 @@ void TestWordListFile::overLongItemsAreSkipped()
 
 void TestWordListFile::overLongItemIsPassedOverYieldingWithoutHoldingIt()
 {
-    // 32 MB of NULs with no item end, as a sparse file: a hole between two words.
-    constexpr qint64 HoleBytes = 32 * 1024 * 1024;
-    QFile file(listPath());
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write("APPLE\r\nQ");
-    QVERIFY(file.resize(HoleBytes));
-    QVERIFY(file.seek(HoleBytes));
-    file.write("\r\nBEE\r\n");
-    file.close();
-
+    constexpr int ItemBytes = 8 * 1024 * 1024;
+    writeTestFile(listPath(), "APPLE\r\n" + QByteArray(ItemBytes, 'Q') + "\r\nBEE\r\n");
     WordStore store;
     int yields = 0;
     const qint64 heapBefore = heapInUse();
@@ -271,9 +265,47 @@ void TestWordListFile::overLongItemIsPassedOverYieldingWithoutHoldingIt()
     });
     QCOMPARE(filedWords(store), filedInOrder({ "APPLE", "BEE" }));
     // The load kept answering the user all the way through the item ...
-    QVERIFY2(yields >= int(HoleBytes / (1024 * 1024)), qPrintable(QString::number(yields)));
-    // ... and never held it: a part of what the item would take (64 MB as text) at most.
-    QVERIFY2(mostHeld < 4 * 1024 * 1024, qPrintable(QString::number(mostHeld)));
+    QVERIFY2(yields >= ItemBytes / (128 * 1024), qPrintable(QString::number(yields)));
+    // ... and never held it: a part of what the item takes as text (16 MB) at most.
+    QVERIFY2(mostHeld < 2 * 1024 * 1024, qPrintable(QString::number(mostHeld)));
+}
+
+void TestWordListFile::sparseHolesArePassedOver_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<QByteArray>("tail"); // after the hole
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("between two words")
+        << QByteArray("APPLE\r\nQ") << QByteArray("\r\nBEE\r\n") << QStringList { "APPLE", "BEE" };
+    QTest::newRow("up to the end")
+        << QByteArray("APPLE\r\nQ") << QByteArray() << QStringList { "APPLE" };
+    QTest::newRow("the item goes on after it")
+        << QByteArray("APPLE\r\nQ") << QByteArray("QQQ,BEE") << QStringList { "APPLE", "BEE" };
+    QTest::newRow("in a quoted item")
+        << QByteArray("APPLE\r\n\"Q") << QByteArray("Q\"\r\nBEE") << QStringList { "APPLE", "BEE" };
+}
+
+void TestWordListFile::sparseHolesArePassedOver()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(QByteArray, tail);
+    QFETCH(QStringList, items);
+    // A hole of 32 MB: it reads as NUL bytes, one item with the bytes around it.
+    constexpr qint64 HoleEnd = 32 * 1024 * 1024;
+    QFile file(listPath());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(head), head.size());
+    QVERIFY(file.resize(HoleEnd));
+    QVERIFY(file.seek(HoleEnd));
+    QCOMPARE(file.write(tail), tail.size());
+    file.close();
+
+    WordStore store;
+    const qint64 heapBefore = heapInUse();
+    LoadDictionary(store, listPath(), noYield);
+    QCOMPARE(filedWords(store), filedInOrder(items));
+    QVERIFY2(heapInUse() - heapBefore < 2 * 1024 * 1024,
+        qPrintable(QString::number(heapInUse() - heapBefore)));
 }
 
 void TestWordListFile::refusedYieldInsideAnOverLongItemStopsTheLoad()
