@@ -1,40 +1,13 @@
-#include "spellcheck/WordListFile.h"
-#include "spellcheck/WordStore.h"
-#include "support/TestFiles.h"
+#include "WordListHelpers.h"
 
-#include "platform/UpperCase.h"
+#include "support/TestFiles.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <malloc.h>
-
 namespace {
-
-// The words of every bucket, slot by slot, bucket after bucket.
-QStringList filedWords(const WordStore &store)
-{
-    QStringList words;
-    for (int n = 1; n <= WordStore::BucketCount; ++n) {
-        const WordBucket &bucket = store.bucket(n);
-        for (int slot = 1; slot <= bucket.count; ++slot) {
-            words.append(QStringLiteral("%1:%2").arg(n).arg(bucket.words.at(slot - 1)));
-        }
-    }
-    return words;
-}
-
-// What a store holds after filing the items in this order.
-QStringList filedInOrder(const QStringList &items)
-{
-    WordStore store;
-    for (const QString &item : items) {
-        store.FileWord(item);
-    }
-    return filedWords(store);
-}
 
 // Gives its bytes, then fails every read.
 class FailingDevice : public QIODevice
@@ -73,28 +46,6 @@ QByteArray numberedItems(const QByteArray &prefix, int n, const QByteArray &afte
     return bytes + after;
 }
 
-const auto noYield = [] { return true; };
-
-// Every item the reader gives for these bytes.
-QStringList readItems(QByteArray bytes)
-{
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    WordListReader reader(buffer);
-    QStringList read;
-    while (const std::optional<QString> item = reader.next()) {
-        read.append(*item);
-    }
-    return read;
-}
-
-// Bytes the heap holds for the program now.
-qint64 heapInUse()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return qint64(info.uordblks + info.hblkhd);
-}
-
 } // namespace
 
 class TestWordListFile : public QObject
@@ -105,12 +56,6 @@ private slots:
     void readsItems_data();
     void readsItems();
     void readFailureEndsTheLoadAndDropsThePartItem();
-    void overLongItemsAreSkipped_data();
-    void overLongItemsAreSkipped();
-    void overLongItemIsPassedOverYieldingWithoutHoldingIt();
-    void sparseHolesArePassedOver_data();
-    void sparseHolesArePassedOver();
-    void refusedYieldInsideAnOverLongItemStopsTheLoad();
     void fullBucketEndsTheLoad_data();
     void fullBucketEndsTheLoad();
     void yieldsBeforeEvery201stItem_data();
@@ -123,10 +68,6 @@ private slots:
     void appendToFullBucketWritesButDoesNotFile();
     void appendFailureIsReportedAndTheWordStillFiled_data();
     void appendFailureIsReportedAndTheWordStillFiled();
-    void appendedWordReadsBackAsItselfAlone_data();
-    void appendedWordReadsBackAsItselfAlone();
-    void appendRefusesWhatTheListCannotHold_data();
-    void appendRefusesWhatTheListCannotHold();
     void addedWordsLoadAgain();
 
 private:
@@ -207,118 +148,6 @@ void TestWordListFile::readFailureEndsTheLoadAndDropsThePartItem()
     QCOMPARE(reader.next(), std::optional<QString>(QStringLiteral("BEE")));
     QCOMPARE(reader.next(), std::nullopt);
     QCOMPARE(reader.next(), std::nullopt);
-}
-
-void TestWordListFile::overLongItemsAreSkipped_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QStringList>("items");
-    const QByteArray longest(MaxItemLength, 'Q');
-    const QByteArray tooLong(MaxItemLength + 1, 'Q');
-    const QString longestItem(MaxItemLength, u'Q');
-    QTest::newRow("longest item kept")
-        << "APPLE\r\n" + longest + "\r\nBEE" << QStringList { "APPLE", longestItem, "BEE" };
-    QTest::newRow("one character more skipped")
-        << "APPLE\r\n" + tooLong + "\r\nBEE" << QStringList { "APPLE", "BEE" };
-    QTest::newRow("between commas")
-        << "APPLE," + tooLong + ",BEE" << QStringList { "APPLE", "BEE" };
-    QTest::newRow("at the end of the file") << "APPLE\r\n" + tooLong << QStringList { "APPLE" };
-    QTest::newRow("blanks after the longest item dropped")
-        << "APPLE\r\n" + longest + "   \r\nBEE" << QStringList { "APPLE", "BEE" };
-    QTest::newRow("longest quoted item kept")
-        << "\"" + longest + "\"\r\nBEE" << QStringList { longestItem, "BEE" };
-    QTest::newRow("quoted item skipped")
-        << "APPLE\r\n\"" + tooLong + "\"\r\nBEE" << QStringList { "APPLE", "BEE" };
-    QTest::newRow("quoted across line ends skipped")
-        << "APPLE\r\n\"" + QByteArray(600, 'Q') + "\r\n" + QByteArray(600, 'Q') + "\",BEE"
-        << QStringList { "APPLE", "BEE" };
-    QTest::newRow("across many reads") << "APPLE\r\n" + QByteArray(1000000, 'Q') + "\r\nBEE\r\n"
-                                       << QStringList { "APPLE", "BEE" };
-    QTest::newRow("unclosed quote over the rest of the list")
-        << "APPLE\r\n\"ZQX\r\n" + QByteArray(2000, 'B') << QStringList { "APPLE" };
-    QTest::newRow("many over-long items in a row") << "APPLE\r\n" + tooLong + "," + tooLong + "\r\n"
-            + tooLong + "\nBEE" << QStringList { "APPLE", "BEE" };
-}
-
-void TestWordListFile::overLongItemsAreSkipped()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(QStringList, items);
-    QCOMPARE(readItems(bytes), items);
-    WordStore store;
-    LoadDictionary(store, writeTestFile(listPath(), bytes), noYield);
-    QCOMPARE(filedWords(store), filedInOrder(items));
-}
-
-void TestWordListFile::overLongItemIsPassedOverYieldingWithoutHoldingIt()
-{
-    constexpr int ItemBytes = 8 * 1024 * 1024;
-    writeTestFile(listPath(), "APPLE\r\n" + QByteArray(ItemBytes, 'Q') + "\r\nBEE\r\n");
-    WordStore store;
-    int yields = 0;
-    const qint64 heapBefore = heapInUse();
-    qint64 mostHeld = 0;
-    LoadDictionary(store, listPath(), [&] {
-        ++yields;
-        mostHeld = qMax(mostHeld, heapInUse() - heapBefore);
-        return true;
-    });
-    QCOMPARE(filedWords(store), filedInOrder({ "APPLE", "BEE" }));
-    // The load kept answering the user all the way through the item ...
-    QVERIFY2(yields >= ItemBytes / (128 * 1024), qPrintable(QString::number(yields)));
-    // ... and never held it: a part of what the item takes as text (16 MB) at most.
-    QVERIFY2(mostHeld < 2 * 1024 * 1024, qPrintable(QString::number(mostHeld)));
-}
-
-void TestWordListFile::sparseHolesArePassedOver_data()
-{
-    QTest::addColumn<QByteArray>("head");
-    QTest::addColumn<QByteArray>("tail"); // after the hole
-    QTest::addColumn<QStringList>("items");
-    QTest::newRow("between two words")
-        << QByteArray("APPLE\r\nQ") << QByteArray("\r\nBEE\r\n") << QStringList { "APPLE", "BEE" };
-    QTest::newRow("up to the end")
-        << QByteArray("APPLE\r\nQ") << QByteArray() << QStringList { "APPLE" };
-    QTest::newRow("the item goes on after it")
-        << QByteArray("APPLE\r\nQ") << QByteArray("QQQ,BEE") << QStringList { "APPLE", "BEE" };
-    QTest::newRow("in a quoted item")
-        << QByteArray("APPLE\r\n\"Q") << QByteArray("Q\"\r\nBEE") << QStringList { "APPLE", "BEE" };
-}
-
-void TestWordListFile::sparseHolesArePassedOver()
-{
-    QFETCH(QByteArray, head);
-    QFETCH(QByteArray, tail);
-    QFETCH(QStringList, items);
-    // A hole of 32 MB: it reads as NUL bytes, one item with the bytes around it.
-    constexpr qint64 HoleEnd = 32 * 1024 * 1024;
-    QFile file(listPath());
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(head), head.size());
-    QVERIFY(file.resize(HoleEnd));
-    QVERIFY(file.seek(HoleEnd));
-    QCOMPARE(file.write(tail), tail.size());
-    file.close();
-
-    WordStore store;
-    const qint64 heapBefore = heapInUse();
-    LoadDictionary(store, listPath(), noYield);
-    QCOMPARE(filedWords(store), filedInOrder(items));
-    QVERIFY2(heapInUse() - heapBefore < 2 * 1024 * 1024,
-        qPrintable(QString::number(heapInUse() - heapBefore)));
-}
-
-void TestWordListFile::refusedYieldInsideAnOverLongItemStopsTheLoad()
-{
-    WordStore store;
-    int yields = 0;
-    LoadDictionary(store,
-        writeTestFile(listPath(), "APPLE\r\n" + QByteArray(1000000, 'Q') + "\r\nBEE\r\n"), [&] {
-            ++yields;
-            return false;
-        });
-    QCOMPARE(yields, 1);
-    QCOMPARE(filedWords(store), filedInOrder({ "APPLE" }));
 }
 
 void TestWordListFile::fullBucketEndsTheLoad_data()
@@ -511,82 +340,6 @@ void TestWordListFile::appendFailureIsReportedAndTheWordStillFiled()
     QVERIFY(store.IsKnownWord(QStringLiteral("ZEBRA")));
     // The list is left whole, with no part of the word in it.
     QCOMPARE(testFileBytes(listPath()), QByteArray("APPLE\r\n"));
-}
-
-void TestWordListFile::appendedWordReadsBackAsItselfAlone_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QByteArray>("line");
-    QTest::newRow("plain") << QStringLiteral("zqx") << QByteArray("ZQX");
-    QTest::newRow("a comma") << QStringLiteral("1,000") << QByteArray("\"1,000\"");
-    QTest::newRow("commas only") << QStringLiteral(",,") << QByteArray("\",,\"");
-    QTest::newRow("a blank before") << QStringLiteral(" zqx") << QByteArray("\" ZQX\"");
-    QTest::newRow("a tab before") << QStringLiteral("\tzqx") << QByteArray("\"\tZQX\"");
-    QTest::newRow("a blank after") << QStringLiteral("zqx ") << QByteArray("\"ZQX \"");
-    QTest::newRow("blanks only") << QStringLiteral("   ") << QByteArray("\"   \"");
-    QTest::newRow("a blank inside") << QStringLiteral("ice cream") << QByteArray("ICE CREAM");
-    QTest::newRow("a tab after") << QStringLiteral("zqx\t") << QByteArray("ZQX\t");
-    QTest::newRow("a line end inside") << QStringLiteral("a\r\nb") << QByteArray("\"A\r\nB\"");
-    QTest::newRow("a lone CR inside") << QStringLiteral("a\rb") << QByteArray("\"A\rB\"");
-    QTest::newRow("a lone LF inside") << QStringLiteral("a\nb") << QByteArray("\"A\nB\"");
-    QTest::newRow("empty") << QString() << QByteArray();
-    QTest::newRow("longest") << QString(MaxItemLength, u'q') << QByteArray(MaxItemLength, 'Q');
-    QTest::newRow("longest with a comma") << QStringLiteral(",") + QString(MaxItemLength - 1, u'q')
-                                          << "\"," + QByteArray(MaxItemLength - 1, 'Q') + "\"";
-}
-
-void TestWordListFile::appendedWordReadsBackAsItselfAlone()
-{
-    QFETCH(QString, text);
-    QFETCH(QByteArray, line);
-    writeTestFile(listPath(), QByteArray("APPLE\r\n"));
-    WordStore session;
-    QCOMPARE(AppendWord(session, listPath(), text), std::nullopt);
-    QCOMPARE(AppendWord(session, listPath(), QStringLiteral("zebra")), std::nullopt);
-    QCOMPARE(testFileBytes(listPath()), "APPLE\r\n" + line + "\r\nZEBRA\r\n");
-    QVERIFY(session.IsKnownWord(ansiUpper(text)));
-
-    // The next run reads the same words, and the words added after it.
-    WordStore next;
-    LoadDictionary(next, listPath(), noYield);
-    QCOMPARE(filedWords(next),
-        filedInOrder({ QStringLiteral("APPLE"), ansiUpper(text), QStringLiteral("ZEBRA") }));
-}
-
-void TestWordListFile::appendRefusesWhatTheListCannotHold_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("why");
-    const QString quote = QStringLiteral("The word holds a double quote");
-    QTest::newRow("a quote before") << QStringLiteral("\"zqx") << quote;
-    QTest::newRow("a quote inside") << QStringLiteral("o\"brien") << quote;
-    QTest::newRow("a quote after") << QStringLiteral("zqx\"") << quote;
-    QTest::newRow("a quote and a comma") << QStringLiteral("a\",b") << quote;
-    QTest::newRow("one character too long") << QString(MaxItemLength + 1,
-        u'q') << QStringLiteral("The word is longer than %1 characters").arg(MaxItemLength);
-    QTest::newRow("100000 characters") << QString(
-        100000, u'q') << QStringLiteral("The word is longer than %1 characters").arg(MaxItemLength);
-}
-
-void TestWordListFile::appendRefusesWhatTheListCannotHold()
-{
-    QFETCH(QString, text);
-    QFETCH(QString, why);
-    writeTestFile(listPath(), QByteArray("APPLE\r\n"));
-    WordStore session;
-    QCOMPARE(AppendWord(session, listPath(), text),
-        why
-            + QStringLiteral(", which the word list can't keep, so nothing was written to the "
-                             "word list file %1.\n\nThe word is known for this run only.")
-                  .arg(listPath()));
-    QCOMPARE(testFileBytes(listPath()), QByteArray("APPLE\r\n"));
-    // Known whole for the rest of the run.
-    QVERIFY(session.IsKnownWord(ansiUpper(text)));
-
-    QCOMPARE(AppendWord(session, listPath(), QStringLiteral("zebra")), std::nullopt);
-    WordStore next;
-    LoadDictionary(next, listPath(), noYield);
-    QCOMPARE(filedWords(next), filedInOrder({ QStringLiteral("APPLE"), QStringLiteral("ZEBRA") }));
 }
 
 void TestWordListFile::addedWordsLoadAgain()
