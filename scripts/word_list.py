@@ -10,8 +10,8 @@ SIZES = (10, 20, 35, 40, 50)
 SPELLINGS = ("english", "american")
 KINDS = ("words", "upper", "contractions")
 
-# The 's forms that are mostly "is", "has" or "us" run on to the word before ("it's", "let's",
-# "nobody's"): kept, where every other 's form is a possessive and dropped.
+# The 's forms of pronouns and question words ("it's", "let's", "nobody's"): mostly "is", "has" or
+# "us" run on, else a pronoun's own possessive. Kept; every other 's form is a noun's possessive.
 CONTRACTED_S = frozenset((
     "it", "he", "she", "that", "what", "there", "here", "who", "where", "how", "when", "why",
     "let", "one", "anyone", "anybody", "everyone", "everybody", "someone", "somebody", "nobody"))

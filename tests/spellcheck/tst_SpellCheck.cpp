@@ -323,7 +323,7 @@ void TestSpellCheck::installedListKnowsCommonWordsOfEveryKind_data()
                                      "sure you've heard that she's coming at six o'clock.";
     // Words late in the alphabet of the buckets that SCOWL's size 35 overflows.
     QTest::newRow("late in a full bucket")
-        << "Permissions propagate by proxy downstream; tighten the tangible trademark.";
+        << "Changes propagate by proxy downstream; tighten the tangible trademark.";
 }
 
 void TestSpellCheck::installedListKnowsCommonWordsOfEveryKind()
