@@ -38,8 +38,13 @@ def bucket_of(word):
     return len(BUCKETS)
 
 
+def is_contracted_s(word):
+    """True for the 's forms kept, in any case."""
+    return word.lower().endswith("'s") and word[:-2].lower() in CONTRACTED_S
+
+
 def is_possessive(word):
-    return word.endswith("'s") and word[:-2].lower() not in CONTRACTED_S
+    return word.endswith("'s") and not is_contracted_s(word)
 
 
 def scowl_contractions():
