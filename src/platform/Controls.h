@@ -4,6 +4,7 @@
 #include <QString>
 #include <Qt>
 
+class QLineEdit;
 class QWidget;
 
 // The window flags of a fixed tool window: a caption and a close box, no minimise or maximise
@@ -25,6 +26,10 @@ Control *placed(Control *control, const char *name, int left, int top, int width
     placeControl(control, name, left, top, width, height);
     return control;
 }
+
+// A one-line text box that holds whatever is typed or pasted into it, however long. Qt's own box
+// stops at 32,767 UTF-16 units, cutting pasted text silently and sometimes a character in two.
+QLineEdit *singleLineBox(QWidget *parent, const QString &text = QString());
 
 // Gives a window a fixed client size in twips.
 void setFixedClientSize(QWidget *window, int width, int height);

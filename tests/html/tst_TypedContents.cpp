@@ -107,7 +107,6 @@ void TestTypedContents::everyBoxKeepsWhatWasTyped_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("inserted");
-    QTest::addColumn<QString>("knownFault"); // empty, or why the row fails until it is mended
 
     const struct
     {
@@ -124,18 +123,9 @@ void TestTypedContents::everyBoxKeepsWhatWasTyped_data()
     };
     for (const Box &box : boxes()) {
         for (const auto &content : contents) {
-            const bool fontText
-                = QByteArray(box.dialog) == "Fnt" && QByteArray(box.name) == "Text2";
-            const bool changedByPlainText = content.typed.contains(QChar(0x00A0))
-                || content.typed.contains(QChar::LineSeparator);
-            const QString knownFault = fontText && changedByPlainText
-                ? QStringLiteral(
-                    "Font Insert reads its text box as plain text, which makes U+00A0 a "
-                    "blank and U+2028 a line end")
-                : QString();
             QTest::addRow("%s %s: %s", box.dialog, box.name, content.row)
                 << box.dialog << box.name << box.button << content.typed
-                << box.inserted(content.typed) << knownFault;
+                << box.inserted(content.typed);
         }
     }
 }
@@ -147,7 +137,6 @@ void TestTypedContents::everyBoxKeepsWhatWasTyped()
     QFETCH(QString, button);
     QFETCH(QString, typed);
     QFETCH(QString, inserted);
-    QFETCH(QString, knownFault);
     FrameFixture f;
     QWidget *window
         = dialog == QLatin1String("NewHTM") ? openFromFrame(f) : openTagDialog(f, dialog);
@@ -158,9 +147,6 @@ void TestTypedContents::everyBoxKeepsWhatWasTyped()
 
     window->findChild<QPushButton *>(button)->click();
 
-    if (!knownFault.isEmpty()) {
-        QEXPECT_FAIL("", qPrintable(knownFault), Continue);
-    }
     QCOMPARE(f.active()->Text1->Text(), inserted);
 }
 

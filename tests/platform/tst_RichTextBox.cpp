@@ -16,6 +16,10 @@ QString crlf(const QString &text)
 
 const QString Sample = QStringLiteral("ab\r\ncd\r\n\r\nef\r\n");
 
+// Text that Qt's own routes would change: a no-break space, the characters Qt's document keeps for
+// itself, a line separator and a line end.
+const QString Exact = QStringLiteral("a\u00a0b\u2029c\ufdd0d\ufdd1e\u2028f\r\ng");
+
 } // namespace
 
 class TestRichTextBox : public QObject
@@ -29,6 +33,8 @@ private slots:
     void charactersQtKeepsForItselfAreCarried_data();
     void charactersQtKeepsForItselfAreCarried();
     void carriedCharactersSurviveEditsAround();
+    void typedReservedCharactersStay();
+    void droppedTextGoesInExactly();
     void everySelectionReadsBackExactly();
     void selectionGrowsThroughLineEnds();
     void replacingEverySelection();
@@ -160,6 +166,56 @@ void TestRichTextBox::carriedCharactersSurviveEditsAround()
     QCOMPARE(box.Text(), QStringLiteral("a\u2029x\ufffd\ufdd1\nc\ufdd0").replace("\n", "\r\n"));
     box.undo();
     QCOMPARE(box.Text(), QStringLiteral("a\u2029x\ufffdb\r\nc\ufdd0"));
+}
+
+void TestRichTextBox::typedReservedCharactersStay()
+{
+    RichTextBox box;
+    box.setText(QStringLiteral("1\r\n2"));
+    box.setSelStart(1);
+    for (const QChar c : { QChar(QChar::ParagraphSeparator), QChar(0xFDD0), QChar(0xFDD1) }) {
+        QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&box, &typed);
+    }
+    QCOMPARE(box.Text(), QStringLiteral("1\u2029\ufdd0\ufdd1\r\n2"));
+    QCOMPARE(box.SelStart(), 4);
+    QTest::keyClicks(&box, QStringLiteral("x"));
+    QCOMPARE(box.Text(), QStringLiteral("1\u2029\ufdd0\ufdd1x\r\n2"));
+
+    // Committed by an input method, in one step to undo.
+    box.setText(QStringLiteral("1\r\n2"));
+    box.setSelStart(1);
+    QInputMethodEvent composed;
+    composed.setCommitString(Exact);
+    QApplication::sendEvent(&box, &composed);
+    QCOMPARE(box.Text(), "1" + Exact + "\r\n2");
+    QCOMPARE(box.SelStart(), 1 + Exact.size());
+    box.undo();
+    QCOMPARE(box.Text(), QStringLiteral("1\r\n2"));
+}
+
+void TestRichTextBox::droppedTextGoesInExactly()
+{
+    RichTextBox box;
+    box.resize(300, 100);
+    box.setText(QStringLiteral("[]"));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QTextCursor between(box.document());
+    between.setPosition(1);
+    const QPoint at = box.cursorRect(between).center();
+    QMimeData data;
+    data.setText(Exact);
+
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box.viewport(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box.viewport(), &drop);
+
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(box.Text(), "[" + Exact + "]");
+    QCOMPARE(box.SelStart(), 1 + Exact.size());
 }
 
 void TestRichTextBox::everySelectionReadsBackExactly()

@@ -1,3 +1,4 @@
+#include "PrivateCupsd.h"
 #include "editor/frmMDI.h"
 #include "editor/frmNotePad.h"
 #include "platform/RichTextBox.h"
@@ -439,6 +440,10 @@ void tst_PlainPrint::menuAndToolbarPrintOnTheSystemPrinter()
 
 void tst_PlainPrint::printSetupChoiceIsUsedByTheNextPrint()
 {
+    // The printer box is shown only while a printer is installed.
+    PrivateCupsd cupsd;
+    QString failure;
+    QVERIFY2(cupsd.start(failure), qPrintable(failure));
     FrameFixture f;
     f.active()->Text1->setText(QStringLiteral("chosen"));
     makePdfPrinter(systemPrinter(), m_dir.filePath(QStringLiteral("before.pdf")));
@@ -454,6 +459,10 @@ void tst_PlainPrint::printSetupChoiceIsUsedByTheNextPrint()
 
 void tst_PlainPrint::printSetupCancelChangesNothing()
 {
+    // The printer box is shown only while a printer is installed.
+    PrivateCupsd cupsd;
+    QString failure;
+    QVERIFY2(cupsd.start(failure), qPrintable(failure));
     FrameFixture f;
     f.active()->Text1->setText(QStringLiteral("kept"));
     const QString pdf = m_dir.filePath(QStringLiteral("kept.pdf"));
