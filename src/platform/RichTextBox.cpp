@@ -45,11 +45,15 @@ RichTextBox::RichTextBox(QWidget *parent)
     m_edgeScrolling = std::make_unique<EdgeScrolling>(this);
     m_steadyCaret = std::make_unique<SteadyCaret>(this);
     connect(this, &QPlainTextEdit::textChanged, this, &RichTextBox::Change);
-    connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] {
-        if (followsStandIn(textCursor())) {
-            setCurrentCharFormat(QTextCharFormat());
-        }
-    });
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &RichTextBox::leaveStandInFormat);
+}
+
+void RichTextBox::leaveStandInFormat()
+{
+    // Typed next to a stand-in, a character would take its format and read back as the one carried.
+    if (followsStandIn(textCursor())) {
+        setCurrentCharFormat(QTextCharFormat());
+    }
 }
 
 RichTextBox::~RichTextBox() = default;
@@ -246,6 +250,8 @@ void RichTextBox::setSelText(const QString &text)
         cursor.setPosition(qtFrom + head.size());
     }
     setTextCursor(cursor);
+    // The caret moved while the text went in, before its stand-ins were marked.
+    leaveStandInFormat();
     m_cursorAnchor = -1;
 }
 

@@ -85,6 +85,7 @@ private:
     // Program text of the Qt range [from, to), line ends as CR LF.
     QString programText(int from, int to) const;
     void selectProgramRange(int start, int length);
+    void leaveStandInFormat();
     template<typename FontEdit> void changeFont(FontEdit edit);
 
     // The program selection as last set, kept while Qt's cursor still stands where it was put, so a

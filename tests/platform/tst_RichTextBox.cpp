@@ -182,6 +182,15 @@ void TestRichTextBox::typedReservedCharactersStay()
     QTest::keyClicks(&box, QStringLiteral("x"));
     QCOMPARE(box.Text(), QStringLiteral("1\u2029\ufdd0\ufdd1x\r\n2"));
 
+    // A replacement character typed right after a pasted reserved one is only what was typed.
+    box.setText(QStringLiteral("12"));
+    box.setSelStart(1);
+    box.setSelText(QStringLiteral("\u2029"));
+    QKeyEvent replacement(
+        QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("\ufffd"));
+    QApplication::sendEvent(&box, &replacement);
+    QCOMPARE(box.Text(), QStringLiteral("1\u2029\ufffd2"));
+
     // Committed by an input method, in one step to undo.
     box.setText(QStringLiteral("1\r\n2"));
     box.setSelStart(1);
