@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QTreeView>
 
 namespace {
@@ -210,6 +212,12 @@ std::optional<FontChoice> QtDialogs::fontBox(const FontChoice &initial)
 bool QtDialogs::printerBox(QPrinter &printer)
 {
     QPrintDialog dialog(&printer, Dialogs::parentWindow());
+    // The box only picks the printer and its settings: its button must not promise a print.
+    for (QDialogButtonBox *buttons : dialog.findChildren<QDialogButtonBox *>()) {
+        if (QPushButton *confirm = buttons->button(QDialogButtonBox::Ok)) {
+            confirm->setText(QStringLiteral("OK"));
+        }
+    }
     return dialog.exec() == QDialog::Accepted;
 }
 
