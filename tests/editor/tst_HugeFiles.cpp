@@ -95,7 +95,9 @@ void tst_HugeFiles::commandLineFileOfOneTerabyte()
     {
         // Should the file be read after all, the machine's memory is safe.
         const AddressSpaceLimit memory(512 * MB);
-        QVERIFY(memory.ok());
+        if (!memory.ok()) {
+            QSKIP("no address-space limit here");
+        }
         frame.Form_Load(path);
     }
 
@@ -129,7 +131,9 @@ void tst_HugeFiles::fileThatCantBeHeld()
     frmNotePad *doc = nullptr;
     {
         const AddressSpaceLimit memory(headroom);
-        QVERIFY(memory.ok());
+        if (!memory.ok()) {
+            QSKIP("no address-space limit here");
+        }
         doc = LoadDocFile(path);
     }
 

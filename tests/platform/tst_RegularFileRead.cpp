@@ -67,7 +67,9 @@ void tst_RegularFileRead::limits()
     QVERIFY(!path.isEmpty());
     // Whatever happens, the read can't take more than this.
     const AddressSpaceLimit memory(64 << 20);
-    QVERIFY(memory.ok());
+    if (!memory.ok() && size > (64 << 20)) {
+        QSKIP("no address-space limit here to keep a huge read from the machine's memory");
+    }
 
     const RegularFileBytes bytes = readRegularFile(QFile::encodeName(path), maxBytes, memoryLimit);
 
@@ -94,7 +96,9 @@ void tst_RegularFileRead::memoryRunningOutFailsCleanly()
     RegularFileBytes bytes;
     {
         const AddressSpaceLimit memory(64 << 20);
-        QVERIFY(memory.ok());
+        if (!memory.ok()) {
+            QSKIP("no address-space limit here");
+        }
         bytes = readRegularFile(QFile::encodeName(path));
     }
 

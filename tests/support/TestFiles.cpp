@@ -71,6 +71,11 @@ FileSizeLimit::~FileSizeLimit()
 
 AddressSpaceLimit::AddressSpaceLimit(rlim_t headroom)
 {
+#ifdef __SANITIZE_ADDRESS__
+    // AddressSanitizer ends the program when its allocator finds no room, instead of failing.
+    static_cast<void>(headroom);
+    return;
+#endif
     // The first field of statm: the pages of address space in use.
     const QList<QByteArray> fields = testFileBytes("/proc/self/statm").split(' ');
     bool known = false;

@@ -46,6 +46,7 @@ private:
 
 // While it lives, the process may take at most `headroom` bytes of address space more than it has
 // now: a larger allocation fails as it does when memory runs out, and no test can eat the machine.
+// Not under AddressSanitizer, which can't run so (ok() is false).
 class AddressSpaceLimit
 {
 public:
