@@ -32,6 +32,7 @@ private slots:
     void placedOnEveryShow_data();
     void placedOnEveryShow();
     void shownActiveWithReturnOnStart();
+    void savePromptAboveIt();
 };
 
 void TestDesktopSpellCheck::placedOnEveryShow_data()
@@ -95,6 +96,26 @@ void TestDesktopSpellCheck::shownActiveWithReturnOnStart()
         X11Window::activateThroughWindowManager(f.frame());
         QTRY_VERIFY(X11Window::isActive(f.frame()));
     }
+}
+
+void TestDesktopSpellCheck::savePromptAboveIt()
+{
+    SpellFixture f;
+    QVERIFY(framed(f.frame()));
+    frmNotePad *doc = f.active();
+    doc->Text1->setText(QStringLiteral("changed"));
+    FrameFixture::choose(doc, "SpellMenu");
+    QVERIFY(framed(f.window));
+    QTRY_VERIFY(X11Window::isActive(f.window));
+
+    const BoxSeen seen
+        = raiseBox([doc] { FrameFixture::choose(doc, "mnuFClose"); }, { f.frame(), f.window });
+    QCOMPARE(seen.title, f.frame()->Caption());
+    QVERIFY(seen.aboveAll);
+    QVERIFY(seen.active);
+    QVERIFY(seen.answeredByKey);
+    QCOMPARE(f.active(), doc);
+    QVERIFY(f.window->isVisible());
 }
 
 QTEST_MAIN(TestDesktopSpellCheck)

@@ -2,6 +2,8 @@
 
 #include "X11Window.h"
 
+#include "platform/Dialogs.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
@@ -46,9 +48,8 @@ BoxSeen raiseBox(const std::function<void()> &command, const QList<QWidget *> &u
             }
             return true;
         });
-        seen.active = QTest::qWaitFor([&box] {
-            return box && X11Window::isActive(box) && X11Window::hasInputFocus(box);
-        });
+        seen.active = QTest::qWaitFor(
+            [&box] { return box && X11Window::isActive(box) && X11Window::hasInputFocus(box); });
         X11Window::typeKey(X11Window::KeyEscape);
         seen.answeredByKey = QTest::qWaitFor([&box] { return !box || !box->isVisible(); });
         if (auto *dialog = qobject_cast<QDialog *>(box.data()); dialog && dialog->isVisible()) {
@@ -56,7 +57,10 @@ BoxSeen raiseBox(const std::function<void()> &command, const QList<QWidget *> &u
         }
     });
     look.start(0);
+    Dialogs &installed = Dialogs::current();
+    Dialogs::install(nullptr);
     command();
+    Dialogs::install(&installed);
     look.stop();
     return seen;
 }

@@ -24,6 +24,7 @@ struct BoxSeen
     bool answeredByKey = false; // Escape typed on the keyboard closed it
 };
 
-// Runs a command that raises a modal box, looks at the box, then types Escape to answer it. A box
-// that the key does not close is rejected, so the command always returns.
+// Runs a command that raises one of the program's own modal boxes (the production dialogs stand in
+// for the installed ones meanwhile), looks at the box, then types Escape to answer it. A box that
+// the key does not close is rejected, so the command always returns.
 BoxSeen raiseBox(const std::function<void()> &command, const QList<QWidget *> &under);

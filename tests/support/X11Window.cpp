@@ -55,8 +55,8 @@ QList<quint32> windowProperty(xcb_window_t window, const char *name, uint32_t le
         return values;
     }
     Owned<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(c,
-            xcb_get_property(c, 0, window, atom, XCB_GET_PROPERTY_TYPE_ANY, 0, length), nullptr),
+        xcb_get_property_reply(
+            c, xcb_get_property(c, 0, window, atom, XCB_GET_PROPERTY_TYPE_ANY, 0, length), nullptr),
         &free);
     if (!reply || reply->format != 32) {
         return values;
@@ -137,7 +137,6 @@ QList<quint32> motifHints(QWidget *window)
     return property(window, "_MOTIF_WM_HINTS");
 }
 
-
 int stackingIndex(QWidget *window)
 {
     return int(rootProperty("_NET_CLIENT_LIST_STACKING").indexOf(quint32(nativeId(window))));
@@ -167,8 +166,8 @@ bool hasInputFocus(QWidget *window)
         if (w == id) {
             return true;
         }
-        Owned<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr),
-            &free);
+        Owned<xcb_query_tree_reply_t> tree(
+            xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr), &free);
         if (!tree) {
             return false;
         }
