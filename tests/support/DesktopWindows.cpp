@@ -33,25 +33,26 @@ BoxSeen raiseBox(const std::function<void()> &command, const QList<QWidget *> &u
     look.setSingleShot(true);
     QObject::connect(&look, &QTimer::timeout, [&seen, &under] {
         QPointer<QWidget> box;
-        if (!QTest::qWaitFor([&box] {
-                box = QApplication::activeModalWidget();
-                return box && X11Window::isFramed(box);
-            })) {
-            return;
-        }
-        seen.title = box->windowTitle();
-        seen.aboveAll = QTest::qWaitFor([&box, &under] {
-            for (QWidget *window : under) {
-                if (!box || X11Window::stackingIndex(window) >= X11Window::stackingIndex(box)) {
-                    return false;
-                }
-            }
-            return true;
+        const bool shown = QTest::qWaitFor([&box] {
+            box = QApplication::activeModalWidget();
+            return box && X11Window::isFramed(box);
         });
-        seen.active = QTest::qWaitFor(
-            [&box] { return box && X11Window::isActive(box) && X11Window::hasInputFocus(box); });
-        X11Window::typeKey(X11Window::KeyEscape);
-        seen.answeredByKey = QTest::qWaitFor([&box] { return !box || !box->isVisible(); });
+        if (shown) {
+            seen.title = box->windowTitle();
+            seen.aboveAll = QTest::qWaitFor([&box, &under] {
+                for (QWidget *window : under) {
+                    if (!box || X11Window::stackingIndex(window) >= X11Window::stackingIndex(box)) {
+                        return false;
+                    }
+                }
+                return true;
+            });
+            seen.active = QTest::qWaitFor([&box] {
+                return box && X11Window::isActive(box) && X11Window::hasInputFocus(box);
+            });
+            X11Window::typeKey(X11Window::KeyEscape);
+            seen.answeredByKey = QTest::qWaitFor([&box] { return !box || !box->isVisible(); });
+        }
         if (auto *dialog = qobject_cast<QDialog *>(box.data()); dialog && dialog->isVisible()) {
             dialog->reject();
         }
