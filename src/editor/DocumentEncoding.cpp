@@ -123,3 +123,19 @@ QByteArray encodeDocument(const QString &text, DocumentEncoding documentEncoding
     }
     return text.toUtf8();
 }
+
+QByteArray toAnsiCodePage(const QString &text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text.at(i).unicode();
+        if (QChar::isHighSurrogate(unit) && i + 1 < text.size()
+            && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+        }
+        const int byte = windows1252Byte(unit);
+        bytes += byte < 0 ? '?' : char(byte);
+    }
+    return bytes;
+}

@@ -23,3 +23,7 @@ DocumentEncoding encodingForWrite(const QString &text, DocumentEncoding document
 
 // The text in the encoding encodingForWrite gives, a UTF-16 mark first.
 QByteArray encodeDocument(const QString &text, DocumentEncoding documentEncoding);
+
+// The text in the ANSI code page, Windows-1252 as a document is written in it; each character that
+// has no byte there becomes one "?".
+QByteArray toAnsiCodePage(const QString &text);

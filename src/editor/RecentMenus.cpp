@@ -18,7 +18,7 @@ void fillItems(const QList<QAction *> &items, RecentMenuOwner owner, const QStri
         }
         action->setSeparator(item.separator);
         if (item.separator) {
-            // A separator with a text draws that text: the design's "-" would show as a dash.
+            // Qt draws a separator's text: item 0's caption "-" would show as a dash, not a line.
             action->setText(QString());
         } else {
             // A path may hold '&', which a menu would take for a mnemonic.

@@ -42,7 +42,7 @@ frmFind::frmFind(QWidget *parent)
 
     SSFrame1
         = placed(new QGroupBox(QStringLiteral("Find Text"), this), "SSFrame1", 120, 0, 3495, 975);
-    Text1 = placed(new QLineEdit(SSFrame1), "Text1", 240, 360, 3015, 285);
+    Text1 = placed(singleLineBox(SSFrame1), "Text1", 240, 360, 3015, 285);
     SSFrame2 = placed(
         new QGroupBox(QStringLiteral("Direction"), this), "SSFrame2", 120, 1080, 3495, 855);
     optDirection[0] = placed(

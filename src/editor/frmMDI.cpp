@@ -372,14 +372,20 @@ void frmMDI::arrangeIcons()
 {
     const QRect area = m_clientArea->viewport()->rect();
     int left = 0;
+    int bottom = area.height();
+    int rowHeight = 0;
     for (QMdiSubWindow *window : m_clientArea->subWindowList(QMdiArea::CreationOrder)) {
         if (window->isVisible() && window->isMinimized()) {
             const QSize size = window->size();
+            // A full row: the next icons line up in a row above it.
             if (left > 0 && left + size.width() > area.width()) {
                 left = 0;
+                bottom -= rowHeight;
+                rowHeight = 0;
             }
-            window->move(left, area.height() - size.height());
+            window->move(left, bottom - size.height());
             left += size.width();
+            rowHeight = qMax(rowHeight, size.height());
         }
     }
 }

@@ -34,7 +34,7 @@ ColourPalette::ColourPalette(const PaletteGroup &group, QWidget *parent)
 {
     placeControl(this, group.frameName, group.left, group.top, group.width, group.height);
     setFont(captionFont());
-    m_box = placed(new QLineEdit(QString::fromLatin1(group.boxText), this), group.boxName,
+    m_box = placed(singleLineBox(this, QString::fromLatin1(group.boxText)), group.boxName,
         group.boxLeft, group.boxTop, group.boxWidth, group.boxHeight);
     m_box->setFont(boxFont());
     for (int n = 1; n <= SwatchCount; ++n) {

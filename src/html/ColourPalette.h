@@ -23,7 +23,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 };
 
-// A palette group as a dialog designs it: the frame, its colour box and its place.
+// A palette group as a dialog lays it out: the frame, its colour box and its place.
 struct PaletteGroup
 {
     const char *frameName;

@@ -10,7 +10,6 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -29,7 +28,7 @@ Fnt::Fnt(QWidget *parent)
     SSFrame1
         = placed(new QGroupBox(QStringLiteral("Font Size"), this), "SSFrame1", 120, 120, 2895, 855);
     SSFrame1->setFont(captionFont());
-    Text1 = placed(new QLineEdit(QStringLiteral("+1"), SSFrame1), "Text1", 240, 360, 495, 285);
+    Text1 = placed(singleLineBox(SSFrame1, QStringLiteral("+1")), "Text1", 240, 360, 495, 285);
     Text1->setFont(boxFont());
     Text1->setAlignment(Qt::AlignCenter);
     FontS = placed(new QScrollBar(Qt::Vertical, SSFrame1), "FontS", 960, 240, 255, 495);
@@ -52,9 +51,9 @@ Fnt::Fnt(QWidget *parent)
     SSFrame2
         = placed(new QGroupBox(QStringLiteral("Text"), this), "SSFrame2", 120, 1560, 7575, 1695);
     SSFrame2->setFont(captionFont());
-    Text2 = placed(new QPlainTextEdit(SSFrame2), "Text2", 240, 360, 7095, 1095);
+    Text2 = placed(new TextBox(SSFrame2), "Text2", 240, 360, 7095, 1095);
     Text2->setFont(boxFont());
-    Text2->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Text2->setLineWrapMode(TextBox::NoWrap);
     Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text2->setTabChangesFocus(true);
@@ -84,8 +83,7 @@ void Fnt::SSCommand2_Click()
     if (!editor) {
         return;
     }
-    // The box's line breaks become the document's CR LF in setSelText.
-    editor->setSelText(fontElement(Text1->text(), Text3->text(), Text2->toPlainText(),
-        FBold->isChecked(), FItalic->isChecked()));
+    editor->setSelText(fontElement(
+        Text1->text(), Text3->text(), Text2->text(), FBold->isChecked(), FItalic->isChecked()));
     close();
 }

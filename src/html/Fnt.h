@@ -2,11 +2,12 @@
 
 #include "ToolDialog.h"
 
+#include "platform/TextBox.h"
+
 class ColourPalette;
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QScrollBar;
 
@@ -26,7 +27,7 @@ public:
     QCheckBox *FBold;
     QCheckBox *FItalic;
     QGroupBox *SSFrame2;
-    QPlainTextEdit *Text2;
+    TextBox *Text2;
     ColourPalette *SSFrame3;
     QLineEdit *Text3;
     QPushButton *SSCommand2;

@@ -19,7 +19,7 @@ IMG::IMG(QWidget *parent)
 
     SSFrame1 = placed(
         new QGroupBox(QStringLiteral("Image Name"), this), "SSFrame1", 120, 120, 5655, 855);
-    Text1 = placed(new QLineEdit(SSFrame1), "Text1", 120, 360, 5415, 315);
+    Text1 = placed(singleLineBox(SSFrame1), "Text1", 120, 360, 5415, 315);
 
     SSFrame2 = placed(
         new QGroupBox(QStringLiteral("Image Align"), this), "SSFrame2", 120, 1080, 3255, 1455);

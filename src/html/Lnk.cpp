@@ -18,10 +18,10 @@ Lnk::Lnk(QWidget *parent)
 
     SSFrame1 = placed(
         new QGroupBox(QStringLiteral("Link Location"), this), "SSFrame1", 120, 120, 5655, 855);
-    Text1 = placed(new QLineEdit(SSFrame1), "Text1", 120, 360, 5415, 315);
+    Text1 = placed(singleLineBox(SSFrame1), "Text1", 120, 360, 5415, 315);
     SSFrame2 = placed(
         new QGroupBox(QStringLiteral("Link Title"), this), "SSFrame2", 120, 960, 5655, 855);
-    Text2 = placed(new QLineEdit(SSFrame2), "Text2", 120, 360, 5415, 315);
+    Text2 = placed(singleLineBox(SSFrame2), "Text2", 120, 360, 5415, 315);
 
     SSCommand1 = placed(
         new QPushButton(QStringLiteral("Insert"), this), "SSCommand1", 1800, 1920, 1815, 375);

@@ -29,7 +29,7 @@ NewHTM::NewHTM(frmMDI *frame)
 
     SSFrame1 = placed(
         new QGroupBox(QStringLiteral("Page Title"), this), "SSFrame1", 120, 120, 7095, 855);
-    Text1 = placed(new QLineEdit(SSFrame1), "Text1", 240, 360, 6615, 315);
+    Text1 = placed(singleLineBox(SSFrame1), "Text1", 240, 360, 6615, 315);
     SSFrame4 = new ColourPalette(Foreground, this);
     Text2 = SSFrame4->colourBox();
     SSFrame2 = new ColourPalette(Background, this);
@@ -38,7 +38,7 @@ NewHTM::NewHTM(frmMDI *frame)
     Text5 = SSFrame5->colourBox();
     SSFrame3 = placed(
         new QGroupBox(QStringLiteral("Background Image"), this), "SSFrame3", 120, 3600, 7095, 855);
-    Text4 = placed(new QLineEdit(SSFrame3), "Text4", 240, 360, 6615, 315);
+    Text4 = placed(singleLineBox(SSFrame3), "Text4", 240, 360, 6615, 315);
     SSCommand2 = placed(
         new QPushButton(QStringLiteral("Create"), this), "SSCommand2", 4680, 4560, 1095, 375);
     SSCommand1 = placed(

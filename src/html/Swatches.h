@@ -4,7 +4,8 @@
 #include <QRgb>
 
 // The 21 colour swatches. A swatch writes its string into its group's colour box and shows its back
-// colour; the two differ for most swatches and both stay exactly as designed.
+// colour. The two differ for most swatches: the string is what goes into the page, the back colour
+// only what the swatch looks like, so neither is made to match the other.
 struct Swatch
 {
     const char *string; // six upper-case hexadecimal digits, no "#"

@@ -2,7 +2,10 @@
 
 #include "Geometry.h"
 
+#include <QLineEdit>
 #include <QWidget>
+
+#include <limits>
 
 QFont designFont(const QString &name, double points, bool bold)
 {
@@ -16,6 +19,15 @@ void placeControl(QWidget *control, const char *name, int left, int top, int wid
 {
     control->setObjectName(QLatin1String(name));
     control->setGeometry(twipsRect(left, top, width, height));
+}
+
+QLineEdit *singleLineBox(QWidget *parent, const QString &text)
+{
+    auto *box = new QLineEdit(parent);
+    // Before any text goes in, or the default limit would already cut it.
+    box->setMaxLength(std::numeric_limits<int>::max());
+    box->setText(text);
+    return box;
 }
 
 void setFixedClientSize(QWidget *window, int width, int height)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <Qt>
 
+class QLineEdit;
 class QWidget;
 
 // The window flags of a fixed tool window: a caption and a close box, no minimise or maximise
@@ -11,12 +12,12 @@ class QWidget;
 constexpr Qt::WindowFlags FixedToolWindowFlags
     = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
-// A font as a form's design names it ("Arial", 8.25 pt, bold); the name is kept when Linux lacks
-// it, and fontconfig shows its nearest match.
+// A control's font by name, points and weight ("Arial", 8.25 pt, bold); the name is kept when
+// Linux lacks it, and fontconfig shows its nearest match.
 QFont designFont(const QString &name, double points, bool bold);
 
-// Names a control as the design does and places it by twips (left, top, width, height) in its
-// parent.
+// Gives a control its object name, by which tests find it, and places it by twips (left, top,
+// width, height) in its parent.
 void placeControl(QWidget *control, const char *name, int left, int top, int width, int height);
 
 template<typename Control>
@@ -26,10 +27,14 @@ Control *placed(Control *control, const char *name, int left, int top, int width
     return control;
 }
 
+// A one-line text box that holds whatever is typed or pasted into it, however long. Qt's own box
+// stops at 32,767 UTF-16 units, cutting pasted text silently and sometimes a character in two.
+QLineEdit *singleLineBox(QWidget *parent, const QString &text = QString());
+
 // Gives a window a fixed client size in twips.
 void setFixedClientSize(QWidget *window, int width, int height);
 
-// What every tool window sets up first: its design name and caption, its fixed client size in
+// What every tool window sets up first: its name and caption, its fixed client size in
 // twips, and that closing destroys it without ending the program.
 void setUpToolWindow(
     QWidget *window, const char *name, const QString &caption, int width, int height);

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QTreeView>
 
 #include <algorithm>
@@ -231,6 +233,12 @@ std::optional<FontChoice> QtDialogs::fontBox(const FontChoice &initial)
 bool QtDialogs::printerBox(QPrinter &printer)
 {
     QPrintDialog dialog(&printer, Dialogs::parentWindow());
+    // The box only picks the printer and its settings: its button must not promise a print.
+    for (QDialogButtonBox *buttons : dialog.findChildren<QDialogButtonBox *>()) {
+        if (QPushButton *confirm = buttons->button(QDialogButtonBox::Ok)) {
+            confirm->setText(QStringLiteral("OK"));
+        }
+    }
     keepAboveTopmostWindows(&dialog);
     return dialog.exec() == QDialog::Accepted;
 }

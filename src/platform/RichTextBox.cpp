@@ -5,6 +5,7 @@
 #include "LongLines.h"
 #include "ReservedChars.h"
 
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -41,15 +42,21 @@ RichTextBox::RichTextBox(QWidget *parent)
     auto *document = new QTextDocument(this);
     document->setDocumentLayout(new EditorLayout(document));
     setDocument(document);
-    new EdgeScrolling(this);
-    new SteadyCaret(this);
+    m_edgeScrolling = std::make_unique<EdgeScrolling>(this);
+    m_steadyCaret = std::make_unique<SteadyCaret>(this);
     connect(this, &QPlainTextEdit::textChanged, this, &RichTextBox::Change);
-    connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] {
-        if (followsStandIn(textCursor())) {
-            setCurrentCharFormat(QTextCharFormat());
-        }
-    });
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &RichTextBox::leaveStandInFormat);
 }
+
+void RichTextBox::leaveStandInFormat()
+{
+    // Typed next to a stand-in, a character would take its format and read back as the one carried.
+    if (followsStandIn(textCursor())) {
+        setCurrentCharFormat(QTextCharFormat());
+    }
+}
+
+RichTextBox::~RichTextBox() = default;
 
 QString RichTextBox::toQtText(const QString &text)
 {
@@ -243,6 +250,8 @@ void RichTextBox::setSelText(const QString &text)
         cursor.setPosition(qtFrom + head.size());
     }
     setTextCursor(cursor);
+    // The caret moved while the text went in, before its stand-ins were marked.
+    leaveStandInFormat();
     m_cursorAnchor = -1;
 }
 
@@ -291,6 +300,48 @@ bool RichTextBox::fontItalic() const
 void RichTextBox::setFontItalic(bool italic)
 {
     changeFont([&](QFont &f) { f.setItalic(italic); });
+}
+
+QMimeData *RichTextBox::createMimeDataFromSelection() const
+{
+    auto *data = new QMimeData;
+    data->setText(SelText());
+    return data;
+}
+
+void RichTextBox::insertFromMimeData(const QMimeData *source)
+{
+    setSelText(source->text());
+}
+
+void RichTextBox::keyPressEvent(QKeyEvent *event)
+{
+    // Qt would type a reserved character as a line end.
+    if (hasReservedChars(event->text())) {
+        setSelText(event->text());
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void RichTextBox::inputMethodEvent(QInputMethodEvent *event)
+{
+    QString commit = toQtText(event->commitString());
+    const QList<ReservedChar> hidden = hideReservedChars(commit);
+    if (hidden.isEmpty()) {
+        QPlainTextEdit::inputMethodEvent(event);
+        return;
+    }
+    // Qt commits the text with stand-ins, the commit and their marks one step to undo.
+    QInputMethodEvent shown(event->preeditString(), event->attributes());
+    shown.setCommitString(commit, event->replacementStart(), event->replacementLength());
+    QTextCursor step(document());
+    step.beginEditBlock();
+    QPlainTextEdit::inputMethodEvent(&shown);
+    markReservedChars(document(), textCursor().position() - int(commit.size()), hidden);
+    step.endEditBlock();
+    event->accept();
 }
 
 void RichTextBox::mousePressEvent(QMouseEvent *event)

@@ -2,17 +2,25 @@
 
 #include <QPlainTextEdit>
 
+#include <memory>
+
+class EdgeScrolling;
+class SteadyCaret;
+
 // The document editor: a QPlainTextEdit that speaks in the program's positions, where every line
 // end is CR LF and counts as two characters although Qt keeps one break. A selection may start or
 // end between the CR and the LF of a line end; it is kept exactly as set and drawn as near as Qt
 // can. Text put in by any route has its line ends (CR LF, lone CR, lone LF) made CR LF. The
-// characters Qt's document keeps for itself (U+2029, U+FDD0, U+FDD1) go in and out unchanged.
+// characters Qt's document keeps for itself (U+2029, U+FDD0, U+FDD1) go in and out unchanged, also
+// through Qt's own routes: its key bindings for cut, copy and paste, the selection clipboard, drag
+// and drop, typing and input methods.
 class RichTextBox : public QPlainTextEdit
 {
     Q_OBJECT
 
 public:
     explicit RichTextBox(QWidget *parent = nullptr);
+    ~RichTextBox() override;
 
     // The whole text, line ends as CR LF.
     QString Text() const;
@@ -53,6 +61,13 @@ signals:
     void GotFocus();
 
 protected:
+    // Qt's own routes carry the program's text as SelText and setSelText do; Qt's conversion would
+    // make no-break spaces blanks, line ends single breaks and the reserved characters stand-ins
+    // or line ends.
+    QMimeData *createMimeDataFromSelection() const override;
+    void insertFromMimeData(const QMimeData *source) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
@@ -70,6 +85,7 @@ private:
     // Program text of the Qt range [from, to), line ends as CR LF.
     QString programText(int from, int to) const;
     void selectProgramRange(int start, int length);
+    void leaveStandInFormat();
     template<typename FontEdit> void changeFont(FontEdit edit);
 
     // The program selection as last set, kept while Qt's cursor still stands where it was put, so a
@@ -79,4 +95,9 @@ private:
     int m_cursorAnchor = -1;
     int m_cursorPosition = -1;
     int m_revision = -1;
+
+    // Event filters on this editor and its viewport. They go before the base classes' destructors:
+    // ~QWidget still sends events, when this is no longer a QPlainTextEdit to ask anything.
+    std::unique_ptr<EdgeScrolling> m_edgeScrolling;
+    std::unique_ptr<SteadyCaret> m_steadyCaret;
 };

@@ -24,7 +24,7 @@ BookPrint::BookPrint(const QString &bookletPath, QWidget *parent)
     SSFrame1 = placed(
         new QGroupBox(QStringLiteral("Page Header"), this), "SSFrame1", 120, 120, 6495, 1215);
     SSFrame1->setFont(bold);
-    Text1 = placed(new QLineEdit(SSFrame1), "Text1", 240, 360, 6015, 285);
+    Text1 = placed(singleLineBox(SSFrame1), "Text1", 240, 360, 6015, 285);
     QFont plain = font();
     plain.setBold(false);
     Text1->setFont(plain);

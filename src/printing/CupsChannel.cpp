@@ -56,6 +56,10 @@ bool CupsChannel::finishJob()
 
 void CupsChannel::write(const QByteArray &bytes)
 {
+    // libcups takes a write of no bytes as the end of the document: an empty page sends nothing.
+    if (bytes.isEmpty()) {
+        return;
+    }
     SigpipeHeld held;
     if (m_job == 0) {
         startJob();

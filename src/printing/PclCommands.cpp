@@ -3,6 +3,7 @@
 #include "PrintErrors.h"
 #include "PrinterChannel.h"
 
+#include "editor/DocumentEncoding.h"
 #include "platform/UpperCase.h"
 
 namespace {
@@ -21,7 +22,7 @@ const QByteArray PclReset = Esc + "E";
 QByteArray pageHeader(const HeaderSettings &settings, int page, const QDate &date)
 {
     QByteArray line(HeaderColumns, ' ');
-    QByteArray title = ansiUpper(settings.title).toLatin1();
+    QByteArray title = toAnsiCodePage(ansiUpper(settings.title));
     if (title.size() >= HeaderColumns) {
         put(line, 1, title.left(HeaderColumns - 1));
     } else if (!title.isEmpty()) {

@@ -42,13 +42,22 @@ int openForWriting(const QString &path)
     if (path.isEmpty()) {
         throw PrintFailure { PrintError::BadFileName };
     }
-    int flags = O_WRONLY | O_CLOEXEC | O_NOCTTY;
+    // Without O_NONBLOCK a FIFO with no reader (or a line waiting for its carrier) would hold the
+    // whole program in open; such a port fails at once (ENXIO) and the error box offers a retry.
+    int flags = O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
     if (!path.startsWith(QLatin1String("/dev/"))) {
         flags |= O_CREAT | O_TRUNC;
     }
     const int fd = ::open(QFile::encodeName(path).constData(), flags, 0666);
     if (fd < 0) {
         throw PrintFailure { openFailureCode(path, errno) };
+    }
+    // Writes wait for room, as they always did: a busy printer is not a failure.
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) < 0) {
+        const int error = errno;
+        ::close(fd);
+        throw PrintFailure { ioFailureCode(error) };
     }
     return fd;
 }

@@ -1,19 +1,52 @@
 #include "PrinterSurface.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+namespace {
+
+// The font matched for the request is fixed pitch, and its letters, digits, marks and blank are
+// drawn one width apart.
+bool isFixedPitch(const QFont &font)
+{
+    if (!QFontInfo(font).fixedPitch()) {
+        return false;
+    }
+    const QFontMetricsF metrics(font);
+    const qreal width = metrics.horizontalAdvance(QLatin1Char('M'));
+    for (const QChar c : QStringLiteral("iW0.: _")) {
+        if (metrics.horizontalAdvance(c) != width) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
 
 PrinterSurface::PrinterSurface(QPrinter &printer)
     : m_printer(printer)
 {
 }
 
+QFont PrinterSurface::fixedPitchFont(const QFont &asked)
+{
+    QFont font = asked;
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    if (isFixedPitch(font)) {
+        return font;
+    }
+    font.setFamilies({ QStringLiteral("DejaVu Sans Mono") });
+    return font;
+}
+
 QFont PrinterSurface::lineFont(int pageHeight, QPaintDevice *device)
 {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setStyleHint(QFont::TypeWriter);
+    QFont font = fixedPitchFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     const int lineHeight = qMax(1, pageHeight / LinesPerPage);
     for (int size = lineHeight; size > 1; --size) {
         font.setPixelSize(size);

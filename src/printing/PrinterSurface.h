@@ -23,6 +23,10 @@ public:
 
     // The font that fits 66 lines into a page height of pageHeight device pixels.
     static QFont lineFont(int pageHeight, QPaintDevice *device);
+    // asked when it is truly fixed pitch, else DejaVu Sans Mono (which the set-up installs): a
+    // "monospace" that fontconfig resolves to a font with glyphs of other widths would move the
+    // columns and tab stops.
+    static QFont fixedPitchFont(const QFont &asked);
 
 private:
     void drawSegment(const QString &segment);

@@ -10,8 +10,9 @@
 // when it holds a blank or line feed).
 qsizetype grownLength(QStringView rest);
 
-// The grown selection less what the scan trims at its end: the line end, the marks ".", "!", ":",
-// "," and ";" that close the word, as the scan's trimming rules say. Only the length shrinks.
+// The grown selection less what the scan trims at its end, so that a word is looked up without its
+// line end and closing marks: a closing CR LF, or a closing blank together with a mark (".", "!",
+// ":", "," or ";") before it; then one more such mark. Only the length shrinks.
 qsizetype trimmedLength(QStringView grown);
 
 // The trimmed selection less its trailing blanks: the word shown in the text box.

@@ -41,7 +41,7 @@ SpellCheck::SpellCheck(QWidget *frame)
     // Made in tab order, so the window's first focus goes to Start.
     cmdStart = button(this, QStringLiteral("Start"), "cmdStart", 3360, 1215);
     cmdExit = button(this, QStringLiteral("Exit"), "cmdExit", 4680, 1215);
-    Text1 = placed(new QLineEdit(this), "Text1", 120, 480, 5895, 315);
+    Text1 = placed(singleLineBox(this), "Text1", 120, 480, 5895, 315);
     Text1->setFont(designFont(QStringLiteral("Arial"), 8.25, true));
     cmdChange = button(
         this, QStringLiteral("Change"), "cmdChange", 1080, 855, QStringLiteral("MS Sans Serif"));

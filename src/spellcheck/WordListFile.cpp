@@ -6,14 +6,15 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <array>
+#include <cerrno>
+#include <unistd.h>
+
 namespace {
 
 constexpr qint64 ChunkBytes = 64 * 1024;
 
-bool isItemEnd(QChar c)
-{
-    return c == u',' || c == u'\r' || c == u'\n';
-}
+const std::array<QChar, 3> ItemEnds = { u',', u'\r', u'\n' };
 
 bool isLeadingSpace(QChar c)
 {
@@ -48,10 +49,66 @@ bool writeAll(QFile &file, const QByteArray &bytes)
     return true;
 }
 
+// Moves a file's read position past a hole at it, where a sparse file holds no data: a hole reads
+// as NUL bytes, none of which ends an item or a quoted item.
+void skipHole(QIODevice &device)
+{
+    auto *file = qobject_cast<QFile *>(&device);
+    if (!file || file->handle() < 0) {
+        return;
+    }
+    const qint64 at = file->pos();
+    const off_t data = ::lseek(file->handle(), off_t(at), SEEK_DATA);
+    if (data >= 0) {
+        file->seek(qint64(data));
+    } else if (errno == ENXIO) {
+        // Nothing but the hole up to the end.
+        file->seek(file->size());
+    }
+}
+
+// The word as an item that reads back as exactly that word: in double quotes when it holds an item
+// end or blanks that an unquoted item would lose. The word holds no double quote.
+QString itemOf(const QString &word)
+{
+    const bool quoted = word.contains(u',') || word.contains(u'\r') || word.contains(u'\n')
+        || (!word.isEmpty() && (isLeadingSpace(word.front()) || word.back() == u' '));
+    return quoted ? u'"' + word + u'"' : word;
+}
+
+// Appends the item as the list's last line; the system's reason when that failed, the file then
+// as it was.
+std::optional<QString> appendLine(const QString &path, const QString &item)
+{
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        return QStringLiteral("Not a regular file");
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+        return file.errorString();
+    }
+    const qint64 oldSize = file.size();
+    QByteArray bytes;
+    if (!endsWithLineEnd(path, oldSize)) {
+        bytes += "\r\n";
+    }
+    bytes += item.toUtf8();
+    bytes += "\r\n";
+    if (!writeAll(file, bytes)) {
+        const QString reason = file.errorString();
+        // A part-written line would run into the next word added.
+        file.resize(oldSize);
+        return reason;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
-WordListReader::WordListReader(QIODevice &file)
+WordListReader::WordListReader(QIODevice &file, std::function<bool()> yield)
     : m_file(file)
+    , m_yield(std::move(yield))
     , m_decoder(QStringConverter::Utf8)
 {
 }
@@ -61,6 +118,17 @@ bool WordListReader::more()
     while (m_pos >= m_buffer.size()) {
         if (m_atEnd) {
             return false;
+        }
+        // A run this long may go on for gigabytes; the user is not kept waiting while it passes.
+        const qint64 run = m_passed + m_buffer.size() - m_itemStart;
+        if (run > MaxItemLength && m_yield && !m_yield()) {
+            m_atEnd = true;
+            m_failed = true;
+            return false;
+        }
+        m_passed += m_buffer.size();
+        if (m_tooLong) {
+            skipHole(m_file);
         }
         QByteArray bytes(ChunkBytes, Qt::Uninitialized);
         const qint64 read = m_file.read(bytes.data(), ChunkBytes);
@@ -72,6 +140,7 @@ bool WordListReader::more()
         bytes.truncate(read);
         m_buffer = m_decoder.decode(bytes);
         m_pos = 0;
+        m_nextEnds.fill(-1);
     }
     return true;
 }
@@ -84,22 +153,46 @@ void WordListReader::takeItemEnd()
     }
 }
 
+void WordListReader::keep(QString *text, QStringView part)
+{
+    if (m_tooLong || part.isEmpty()) {
+        return;
+    }
+    if (text->size() + part.size() > MaxItemLength) {
+        m_tooLong = true;
+        *text = QString();
+        return;
+    }
+    // Most items lie whole in the buffer: one exact allocation each.
+    if (text->isEmpty()) {
+        *text = part.toString();
+    } else {
+        text->append(part);
+    }
+}
+
+qsizetype WordListReader::nextItemEnd()
+{
+    qsizetype end = m_buffer.size();
+    for (size_t i = 0; i < ItemEnds.size(); ++i) {
+        qsizetype &at = m_nextEnds[i];
+        if (at < m_pos) {
+            const qsizetype found = m_buffer.indexOf(ItemEnds[i], m_pos);
+            at = found < 0 ? m_buffer.size() : found;
+        }
+        end = qMin(end, at);
+    }
+    return end;
+}
+
 void WordListReader::readToItemEnd(QString *text)
 {
     while (more()) {
         const qsizetype from = m_pos;
         const qsizetype size = m_buffer.size();
-        while (m_pos < size && !isItemEnd(m_buffer.at(m_pos))) {
-            ++m_pos;
-        }
+        m_pos = nextItemEnd();
         if (text) {
-            const QStringView part = QStringView(m_buffer).sliced(from, m_pos - from);
-            // Most items lie whole in the buffer: one exact allocation each.
-            if (text->isEmpty()) {
-                *text = part.toString();
-            } else {
-                text->append(part);
-            }
+            keep(text, QStringView(m_buffer).sliced(from, m_pos - from));
         }
         if (m_pos < size) {
             return;
@@ -107,42 +200,53 @@ void WordListReader::readToItemEnd(QString *text)
     }
 }
 
+void WordListReader::readQuoted(QString *text)
+{
+    ++m_pos;
+    bool closed = false;
+    while (!closed && more()) {
+        const qsizetype quote = m_buffer.indexOf(u'"', m_pos);
+        const qsizetype to = quote < 0 ? m_buffer.size() : quote;
+        keep(text, QStringView(m_buffer).sliced(m_pos, to - m_pos));
+        m_pos = quote < 0 ? to : quote + 1;
+        closed = quote >= 0;
+    }
+}
+
 std::optional<QString> WordListReader::next()
 {
-    for (;; ++m_pos) {
-        if (!more()) {
+    for (;;) {
+        m_itemStart = m_passed + m_pos;
+        m_tooLong = false;
+        for (;; ++m_pos) {
+            if (!more()) {
+                return std::nullopt;
+            }
+            if (!isLeadingSpace(m_buffer.at(m_pos))) {
+                break;
+            }
+        }
+
+        QString item;
+        if (m_buffer.at(m_pos) == u'"') {
+            readQuoted(&item);
+            readToItemEnd(nullptr);
+        } else {
+            readToItemEnd(&item);
+            while (item.endsWith(u' ')) {
+                item.chop(1);
+            }
+        }
+        if (failed()) {
             return std::nullopt;
         }
-        if (!isLeadingSpace(m_buffer.at(m_pos))) {
-            break;
+        if (m_pos < m_buffer.size()) {
+            takeItemEnd();
+        }
+        if (!m_tooLong) {
+            return item;
         }
     }
-
-    QString item;
-    if (m_buffer.at(m_pos) == u'"') {
-        ++m_pos;
-        bool closed = false;
-        while (!closed && more()) {
-            const qsizetype quote = m_buffer.indexOf(u'"', m_pos);
-            const qsizetype to = quote < 0 ? m_buffer.size() : quote;
-            item.append(QStringView(m_buffer).sliced(m_pos, to - m_pos));
-            m_pos = quote < 0 ? to : quote + 1;
-            closed = quote >= 0;
-        }
-        readToItemEnd(nullptr);
-    } else {
-        readToItemEnd(&item);
-        while (item.endsWith(u' ')) {
-            item.chop(1);
-        }
-    }
-    if (failed()) {
-        return std::nullopt;
-    }
-    if (m_pos < m_buffer.size()) {
-        takeItemEnd();
-    }
-    return item;
 }
 
 void LoadDictionary(WordStore &store, const QString &path, const std::function<bool()> &yield)
@@ -155,7 +259,7 @@ void LoadDictionary(WordStore &store, const QString &path, const std::function<b
     if (!file.open(QIODevice::ReadOnly)) {
         return;
     }
-    WordListReader reader(file);
+    WordListReader reader(file, yield);
     for (int item = 1; item <= MaxWordListItems; ++item) {
         if (item % ItemsPerYield == 0 && !yield()) {
             return;
@@ -170,28 +274,24 @@ void LoadDictionary(WordStore &store, const QString &path, const std::function<b
 std::optional<QString> AppendWord(WordStore &store, const QString &path, const QString &text)
 {
     const QString word = ansiUpper(text);
-    std::optional<QString> failure;
-    const QFileInfo info(path);
-    QFile file(path);
-    if (info.exists() && !info.isFile()) {
-        failure = QStringLiteral("Not a regular file");
-    } else if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
-        failure = file.errorString();
-    } else {
-        const qint64 oldSize = file.size();
-        QByteArray bytes;
-        if (!endsWithLineEnd(path, oldSize)) {
-            bytes += "\r\n";
-        }
-        bytes += word.toUtf8();
-        bytes += "\r\n";
-        if (!writeAll(file, bytes)) {
-            failure = file.errorString();
-            // A part-written line would run into the next word added.
-            file.resize(oldSize);
-        }
-        file.close();
+    std::optional<QString> message;
+    const QString nothingWritten
+        = QStringLiteral(", which the word list can't keep, so nothing was written to the word "
+                         "list file %1.")
+              .arg(path);
+    if (word.contains(u'"')) {
+        // No item holds one whole: a quote in front opens a quoted item that would run on into
+        // the words after it, and a quoted item ends at the next one.
+        message = QStringLiteral("The word holds a double quote") + nothingWritten;
+    } else if (word.size() > MaxItemLength) {
+        message = QStringLiteral("The word is longer than %1 characters").arg(MaxItemLength)
+            + nothingWritten;
+    } else if (const std::optional<QString> reason = appendLine(path, itemOf(word))) {
+        message
+            = QStringLiteral("The word list file %1 could not be written: %2.").arg(path, *reason);
     }
-    store.FileWord(word);
-    return failure;
+    if (store.FileWord(word) && message) {
+        *message += QStringLiteral("\n\nThe word is known for this run only.");
+    }
+    return message;
 }

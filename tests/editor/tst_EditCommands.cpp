@@ -1,9 +1,11 @@
 #include "editor/ClipboardCommands.h"
+#include "editor/OpenSaveCommands.h"
 #include "editor/frmFind.h"
 #include "editor/frmMDI.h"
 #include "editor/frmNotePad.h"
 #include "platform/RichTextBox.h"
 #include "support/FrameFixture.h"
+#include "support/TestFiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,10 +13,15 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 namespace {
+
+// Text that Qt's own clipboard handling would change: a no-break space, the characters Qt's
+// document keeps for itself, a line separator and a line end.
+const QString Exact = QStringLiteral("a\u00a0b\u2029c\ufdd0d\ufdd1e\u2028f\r\ng");
 
 QClipboard *clipboard()
 {
@@ -55,6 +62,9 @@ private slots:
     void toolbarPastesIntoNewDocumentWhileButtonHasFocus();
     void toolbarCutAndCopyActOnActiveDocument();
     void clipboardCommandsWithoutDocumentDoNothing();
+    void everyClipboardKeyCarriesTextExactly_data();
+    void everyClipboardKeyCarriesTextExactly();
+    void textCutWithQtsKeysIsPastedAndSavedExactly();
 
     void deleteKey_data();
     void deleteKey();
@@ -228,6 +238,67 @@ void TestEditCommands::clipboardCommandsWithoutDocumentDoNothing()
     PasteClipboard();
     QCOMPARE(clipboard()->text(), QStringLiteral("kept"));
     QVERIFY(f.documents().isEmpty());
+}
+
+void TestEditCommands::everyClipboardKeyCarriesTextExactly_data()
+{
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<QString>("command");
+    // Qt's own bindings on this platform, the menu's shortcuts among them.
+    const std::pair<QKeySequence::StandardKey, QString> commands[] = {
+        { QKeySequence::Cut, QStringLiteral("cut") },
+        { QKeySequence::Copy, QStringLiteral("copy") },
+        { QKeySequence::Paste, QStringLiteral("paste") },
+    };
+    for (const auto &[standard, command] : commands) {
+        for (const QKeySequence &key : QKeySequence::keyBindings(standard)) {
+            QTest::addRow("%s %s", qPrintable(command), qPrintable(key.toString()))
+                << key << command;
+        }
+    }
+}
+
+void TestEditCommands::everyClipboardKeyCarriesTextExactly()
+{
+    QFETCH(QKeySequence, key);
+    QFETCH(QString, command);
+    FrameFixture f;
+    frmNotePad *doc = f.active();
+    const bool paste = command == QLatin1String("paste");
+    startUnchanged(f, doc, paste ? QStringLiteral("[]") : "[" + Exact + "]");
+    QVERIFY(focusEditor(f, doc));
+    select(doc->Text1, 1, paste ? 0 : Exact.size());
+    // Exact text copied elsewhere.
+    clipboard()->setText(paste ? Exact : QStringLiteral("earlier"));
+
+    QTest::keySequence(doc->Text1, key);
+
+    QCOMPARE(clipboard()->text(), Exact);
+    QCOMPARE(doc->Text1->Text(), command == QLatin1String("cut") ? "[]" : "[" + Exact + "]");
+    QCOMPARE(changedOf(f, doc), qint16(command == QLatin1String("copy") ? 0 : -1));
+}
+
+void TestEditCommands::textCutWithQtsKeysIsPastedAndSavedExactly()
+{
+    QTemporaryDir folder;
+    const QByteArray bytes = Exact.toUtf8();
+    const QString path = writeTestFile(folder.filePath(QStringLiteral("exact.txt")), bytes);
+    FrameFixture f;
+    frmNotePad *doc = LoadDocFile(path);
+    QVERIFY(doc);
+    QCOMPARE(doc->Text1->Text(), Exact);
+    QVERIFY(focusEditor(f, doc));
+
+    FrameFixture::choose(doc, "mnuESelectAll");
+    QTest::keyClick(doc->Text1, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(doc->Text1->Text(), QString());
+    QTest::keyClick(doc->Text1, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(doc->Text1, Qt::Key_S, Qt::ControlModifier);
+
+    QCOMPARE(doc->Text1->Text(), Exact);
+    // Saving ends the text with a line end.
+    QCOMPARE(testFileBytes(path), bytes + "\r\n");
+    QCOMPARE(changedOf(f, doc), qint16(0));
 }
 
 void TestEditCommands::deleteKey_data()

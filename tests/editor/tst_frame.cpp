@@ -61,6 +61,7 @@ private slots:
     void activeDocumentStaysWhileToolWindowHasFocus();
     void windowListActivatesDocuments();
     void tileAndArrange();
+    void arrangeIconsWrapsToARowAbove();
     void restoredWindowIsFilledByEditor();
     void closingTheFrameEndsTheProgram();
     void exitOfTheFrameEndsAtOnce();
@@ -572,6 +573,32 @@ void TestFrame::tileAndArrange()
     }
     QCOMPARE(docs.at(0)->x(), 0);
     QCOMPARE(docs.at(1)->x(), docs.at(0)->width());
+}
+
+void TestFrame::arrangeIconsWrapsToARowAbove()
+{
+    FrameFixture f;
+    const QRect area = f.frame()->clientArea()->viewport()->rect();
+    f.active()->showMinimized();
+    const QSize icon = f.active()->size();
+    const int perRow = area.width() / icon.width();
+    QVERIFY(perRow >= 1);
+    // A full row, and two more icons: they start a row of their own above it.
+    while (f.documents().size() < perRow + 2) {
+        f.frame()->SSCommand2->click();
+    }
+    const QList<frmNotePad *> docs = f.documents();
+    for (frmNotePad *doc : docs) {
+        doc->showMinimized();
+        doc->move(40, 30);
+    }
+    FrameFixture::choose(docs.at(0), "mnuWArrange");
+    for (int i = 0; i < docs.size(); ++i) {
+        const int row = i / perRow;
+        QCOMPARE(docs.at(i)->geometry(),
+            QRect(QPoint((i % perRow) * icon.width(), area.height() - (row + 1) * icon.height()),
+                icon));
+    }
 }
 
 void TestFrame::restoredWindowIsFilledByEditor()

@@ -14,7 +14,7 @@
 
 namespace {
 
-// Swatch n's string and the colour it shows, as designed.
+// Swatch n's string and the colour it shows, which differ for most swatches.
 const char *const Strings[22] = { nullptr, "000000", "FF0000", "6666CC", "00FF33", "FFFFFF",
     "FFFF33", "CCCCCC", "FF00FF", "66CC66", "6699CC", "00FFFF", "006633", "0000FF", "FFFF66",
     "FFFFCC", "FF6699", "FF9999", "999999", "FF99FF", "FFCCFF", "009999" };

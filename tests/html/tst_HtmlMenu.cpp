@@ -53,6 +53,8 @@ private slots:
 
     void rightButtonPopsUpMenuByCaption_data();
     void rightButtonPopsUpMenuByCaption();
+    void otherButtonsPopUpNothing_data();
+    void otherButtonsPopUpNothing();
     void cutCopyPasteAsEditMenu_data();
     void cutCopyPasteAsEditMenu();
     void builderItemsOpenTheirDialogs_data();
@@ -303,6 +305,33 @@ void TestHtmlMenu::rightButtonPopsUpMenuByCaption()
     QVERIFY(!other->isVisible());
     shown->close();
     QTRY_VERIFY(!shown->isVisible());
+}
+
+void TestHtmlMenu::otherButtonsPopUpNothing_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<Qt::MouseButton>("button");
+
+    QTest::newRow("middle button, HTML document") << "Untitled.HTML" << Qt::MiddleButton;
+    QTest::newRow("left button, HTML document") << "Untitled.HTML" << Qt::LeftButton;
+    QTest::newRow("middle button, text document") << "Untitled" << Qt::MiddleButton;
+}
+
+void TestHtmlMenu::otherButtonsPopUpNothing()
+{
+    QFETCH(QString, caption);
+    QFETCH(Qt::MouseButton, button);
+    FrameFixture f;
+    frmNotePad *doc = f.active();
+    doc->setCaption(caption);
+    QVERIFY(QTest::qWaitForWindowExposed(f.frame()));
+
+    QTest::mouseClick(doc->Text1->viewport(), button, {}, QPoint(10, 10));
+    QApplication::processEvents();
+
+    QVERIFY(!QApplication::activePopupWidget());
+    QVERIFY(!doc->mnuHTML->isVisible());
+    QVERIFY(!doc->mnuEdit->isVisible());
 }
 
 void TestHtmlMenu::cutCopyPasteAsEditMenu_data()

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -59,6 +61,7 @@ private slots:
     void fontBoxOffersFamilyStyleSizeAndSample();
     void fileBoxOpensInTheLastFolder_data();
     void fileBoxOpensInTheLastFolder();
+    void printerBoxConfirmsWithOk();
 };
 
 void TestQtDialogs::messageBoxShowsItsWholeTitle_data()
@@ -190,6 +193,33 @@ void TestQtDialogs::fileBoxOpensInTheLastFolder()
     QCOMPARE(show(secondOpen), std::nullopt);
     QCOMPARE(opened, folder);
     QVERIFY(size.width() >= 640 && size.height() >= 400);
+}
+
+void TestQtDialogs::printerBoxConfirmsWithOk()
+{
+    QTemporaryDir dir;
+    QPrinter printer;
+    printer.setOutputFileName(dir.filePath(QStringLiteral("setup.pdf")));
+    QStringList confirm;
+    QStringList all;
+    whenModal([&](QWidget *dialog) {
+        for (QDialogButtonBox *box : dialog->findChildren<QDialogButtonBox *>()) {
+            for (QAbstractButton *button : box->buttons()) {
+                all.append(button->text());
+                if (box->buttonRole(button) == QDialogButtonBox::AcceptRole) {
+                    confirm.append(button->text());
+                }
+            }
+        }
+        dialog->close();
+    });
+    QVERIFY(!QtDialogs().printerBox(printer));
+    // The box picks a printer and prints nothing.
+    QCOMPARE(confirm, QStringList { QStringLiteral("OK") });
+    for (const QString &text : std::as_const(all)) {
+        QVERIFY2(!text.contains(QStringLiteral("Print")), qPrintable(text));
+    }
+    QVERIFY(!QFile::exists(printer.outputFileName()));
 }
 
 QTEST_MAIN(TestQtDialogs)

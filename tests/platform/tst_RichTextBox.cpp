@@ -1,5 +1,8 @@
 #include "platform/RichTextBox.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -12,6 +15,10 @@ QString crlf(const QString &text)
 }
 
 const QString Sample = QStringLiteral("ab\r\ncd\r\n\r\nef\r\n");
+
+// Text that Qt's own routes would change: a no-break space, the characters Qt's document keeps for
+// itself, a line separator and a line end.
+const QString Exact = QStringLiteral("a\u00a0b\u2029c\ufdd0d\ufdd1e\u2028f\r\ng");
 
 } // namespace
 
@@ -26,6 +33,8 @@ private slots:
     void charactersQtKeepsForItselfAreCarried_data();
     void charactersQtKeepsForItselfAreCarried();
     void carriedCharactersSurviveEditsAround();
+    void typedReservedCharactersStay();
+    void droppedTextGoesInExactly();
     void everySelectionReadsBackExactly();
     void selectionGrowsThroughLineEnds();
     void replacingEverySelection();
@@ -38,6 +47,8 @@ private slots:
     void changeSignal();
     void fontKeepsProgramName();
     void mouseDownReportsButtonAndKeepsCaret();
+    void pasteKeyTakesTheClipboard_data();
+    void pasteKeyTakesTheClipboard();
 };
 
 void TestRichTextBox::lineEndsAreMadeCrLf_data()
@@ -155,6 +166,65 @@ void TestRichTextBox::carriedCharactersSurviveEditsAround()
     QCOMPARE(box.Text(), QStringLiteral("a\u2029x\ufffd\ufdd1\nc\ufdd0").replace("\n", "\r\n"));
     box.undo();
     QCOMPARE(box.Text(), QStringLiteral("a\u2029x\ufffdb\r\nc\ufdd0"));
+}
+
+void TestRichTextBox::typedReservedCharactersStay()
+{
+    RichTextBox box;
+    box.setText(QStringLiteral("1\r\n2"));
+    box.setSelStart(1);
+    for (const QChar c : { QChar(QChar::ParagraphSeparator), QChar(0xFDD0), QChar(0xFDD1) }) {
+        QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&box, &typed);
+    }
+    QCOMPARE(box.Text(), QStringLiteral("1\u2029\ufdd0\ufdd1\r\n2"));
+    QCOMPARE(box.SelStart(), 4);
+    QTest::keyClicks(&box, QStringLiteral("x"));
+    QCOMPARE(box.Text(), QStringLiteral("1\u2029\ufdd0\ufdd1x\r\n2"));
+
+    // A replacement character typed right after a pasted reserved one is only what was typed.
+    box.setText(QStringLiteral("12"));
+    box.setSelStart(1);
+    box.setSelText(QStringLiteral("\u2029"));
+    QKeyEvent replacement(
+        QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("\ufffd"));
+    QApplication::sendEvent(&box, &replacement);
+    QCOMPARE(box.Text(), QStringLiteral("1\u2029\ufffd2"));
+
+    // Committed by an input method, in one step to undo.
+    box.setText(QStringLiteral("1\r\n2"));
+    box.setSelStart(1);
+    QInputMethodEvent composed;
+    composed.setCommitString(Exact);
+    QApplication::sendEvent(&box, &composed);
+    QCOMPARE(box.Text(), "1" + Exact + "\r\n2");
+    QCOMPARE(box.SelStart(), 1 + Exact.size());
+    box.undo();
+    QCOMPARE(box.Text(), QStringLiteral("1\r\n2"));
+}
+
+void TestRichTextBox::droppedTextGoesInExactly()
+{
+    RichTextBox box;
+    box.resize(300, 100);
+    box.setText(QStringLiteral("[]"));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QTextCursor between(box.document());
+    between.setPosition(1);
+    const QPoint at = box.cursorRect(between).center();
+    QMimeData data;
+    data.setText(Exact);
+
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box.viewport(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box.viewport(), &drop);
+
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(box.Text(), "[" + Exact + "]");
+    QCOMPARE(box.SelStart(), 1 + Exact.size());
 }
 
 void TestRichTextBox::everySelectionReadsBackExactly()
@@ -359,6 +429,40 @@ void TestRichTextBox::mouseDownReportsButtonAndKeepsCaret()
     QCOMPARE(presses.count(), 2);
     QCOMPARE(presses.at(1).at(0).toInt(), 1);
     QCOMPARE(box.SelStart(), 0);
+}
+
+void TestRichTextBox::pasteKeyTakesTheClipboard_data()
+{
+    // null: the clipboard holds no format at all, as X11's does while nothing owns it
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("nothing on the clipboard") << QString() << "ab";
+    QTest::newRow("empty text") << ""
+                                << "ab";
+    QTest::newRow("text") << "x\ny"
+                          << "ax\r\nyb";
+}
+
+void TestRichTextBox::pasteKeyTakesTheClipboard()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(QString, text);
+    if (clipboard.isNull()) {
+        QGuiApplication::clipboard()->setMimeData(new QMimeData);
+    } else {
+        QGuiApplication::clipboard()->setText(clipboard);
+    }
+    RichTextBox box;
+    box.setText(QStringLiteral("ab"));
+    box.setSelStart(1);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+
+    // Shift+Insert is the editor's own paste key; the Edit menu's Ctrl+V goes another way.
+    QTest::keyClick(&box, Qt::Key_Insert, Qt::ShiftModifier);
+
+    QCOMPARE(box.Text(), text);
 }
 
 QTEST_MAIN(TestRichTextBox)

@@ -18,6 +18,10 @@ void TestUpperCase::mapsEachCharacter_data()
 
     QTest::newRow("empty") << QString() << QString();
     QTest::newRow("ascii") << QStringLiteral("The theme, 42!") << QStringLiteral("THE THEME, 42!");
+    QTest::newRow("a to z, and the characters beside them") << QStringLiteral(
+        "`abcdefghijklmnopqrstuvwxyz{") << QStringLiteral("`ABCDEFGHIJKLMNOPQRSTUVWXYZ{");
+    QTest::newRow("A to Z, and the characters beside them")
+        << QStringLiteral("@AZ[") << QStringLiteral("@AZ[");
     QTest::newRow("line ends kept") << QStringLiteral("a\r\nb\tc") << QStringLiteral("A\r\nB\tC");
     QTest::newRow("latin-1") << QStringLiteral("äöüéñÿ") << QStringLiteral("ÄÖÜÉÑŸ");
     QTest::newRow("sharp s stays") << QStringLiteral("straße") << QStringLiteral("STRAßE");

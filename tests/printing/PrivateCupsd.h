@@ -15,12 +15,15 @@
 #include <memory>
 
 // A cupsd of the test's own: its configuration, spool and socket in a temporary folder, raw queues
-// whose device is a file. The queue "booklet" accepts jobs, "refusing" does not. It keeps every
-// job's bytes in its spool, so a test reads what each job received.
+// whose device is a file. The queue "booklet" accepts jobs, "refusing" does not; NoQueues makes a
+// server with no printer at all. It keeps every job's bytes in its spool, so a test reads what
+// each job received.
 class PrivateCupsd
 {
 public:
-    PrivateCupsd();
+    enum Queues { BookletQueues, NoQueues };
+
+    explicit PrivateCupsd(Queues queues = BookletQueues);
     ~PrivateCupsd(); // stops the server
 
     // Starts the server and points libcups at its socket; false with a reason when it can't.
@@ -33,13 +36,18 @@ public:
     QString log() const;
 
 private:
+    // True once the server answers, with its queues loaded.
+    bool answers() const;
+
+    Queues m_queues;
     std::unique_ptr<QTemporaryDir> m_dir;
     QProcess m_server;
 };
 
-inline PrivateCupsd::PrivateCupsd()
+inline PrivateCupsd::PrivateCupsd(Queues queues)
+    : m_queues(queues)
     // Short, so the socket path fits a socket address.
-    : m_dir(std::make_unique<QTemporaryDir>(QStringLiteral("/tmp/twcups-XXXXXX")))
+    , m_dir(std::make_unique<QTemporaryDir>(QStringLiteral("/tmp/twcups-XXXXXX")))
 {
 }
 
@@ -80,12 +88,14 @@ inline bool PrivateCupsd::start(QString &failure)
             .arg(root)
             .toUtf8());
     writeTestFile(root + QStringLiteral("/printers.conf"),
-        QStringLiteral("<Printer booklet>\nState Idle\nAccepting Yes\nShared No\n"
-                       "DeviceURI file://%1/booklet.prn\n</Printer>\n"
-                       "<Printer refusing>\nState Idle\nAccepting No\nShared No\n"
-                       "DeviceURI file://%1/refusing.prn\n</Printer>\n")
-            .arg(root)
-            .toUtf8());
+        m_queues == NoQueues
+            ? QByteArray()
+            : QStringLiteral("<Printer booklet>\nState Idle\nAccepting Yes\nShared No\n"
+                             "DeviceURI file://%1/booklet.prn\n</Printer>\n"
+                             "<Printer refusing>\nState Idle\nAccepting No\nShared No\n"
+                             "DeviceURI file://%1/refusing.prn\n</Printer>\n")
+                  .arg(root)
+                  .toUtf8());
 
     m_server.setProcessChannelMode(QProcess::MergedChannels);
     m_server.start(QStringLiteral("/usr/sbin/cupsd"),
@@ -106,16 +116,27 @@ inline bool PrivateCupsd::start(QString &failure)
                 + log();
             return false;
         }
-        if (QFile::exists(socketPath())) {
-            if (cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, "booklet", nullptr)) {
-                cupsFreeDests(1, dest);
-                return true;
-            }
+        if (QFile::exists(socketPath()) && answers()) {
+            return true;
         }
         QThread::msleep(50);
     }
     failure = QStringLiteral("cupsd did not answer: ") + log();
     return false;
+}
+
+inline bool PrivateCupsd::answers() const
+{
+    if (m_queues == NoQueues) {
+        // Any answer will do; with no printer it is "not found".
+        ipp_t *response
+            = cupsDoRequest(CUPS_HTTP_DEFAULT, ippNewRequest(IPP_OP_CUPS_GET_PRINTERS), "/");
+        ippDelete(response);
+        return response != nullptr;
+    }
+    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, "booklet", nullptr);
+    cupsFreeDests(dest ? 1 : 0, dest);
+    return dest != nullptr;
 }
 
 inline void PrivateCupsd::stop()

@@ -103,7 +103,7 @@ void tst_BookletJob::structure_data()
         eight << "INIT"
               << "RESET";
     }
-    QTest::newRow("8 pages, as the imposition table gives them") << 8 << eight;
+    QTest::newRow("8 pages, written out word for word") << 8 << eight;
     QTest::newRow("1 page") << 1 << expectedWords(1);
     QTest::newRow("5 pages") << 5 << expectedWords(5);
     QTest::newRow("12 pages") << 12 << expectedWords(12);
@@ -125,7 +125,7 @@ void tst_BookletJob::structure()
     QVERIFY(dialogs.allAnswered());
 
     if (pages == 12) {
-        // The sides of the Part's example, left and right.
+        // Twelve pages, side after side as printed: the right half, the left half, a form feed.
         QStringList sides;
         for (const QString &word : words) {
             if (word != QLatin1String("INIT") && word != QLatin1String("RESET")) {

@@ -33,6 +33,44 @@ struct QueuedJob
     int state;
 };
 
+// The file route: what openPrinterPort writes into a file, each pass's end noted, so that a
+// queue's jobs can be laid beside the file pass by pass.
+class FileRouteChannel : public PrinterChannel
+{
+public:
+    FileRouteChannel(const QString &path, QList<qsizetype> &passEnds)
+        : m_file(openPrinterPort(path))
+        , m_passEnds(passEnds)
+    {
+    }
+    void write(const QByteArray &bytes) override
+    {
+        m_file->write(bytes);
+        m_written += bytes.size();
+    }
+    void endPass() override
+    {
+        m_file->endPass();
+        m_passEnds.append(m_written);
+    }
+    void close() override { m_file->close(); }
+
+private:
+    std::unique_ptr<PrinterChannel> m_file;
+    QList<qsizetype> &m_passEnds;
+    qsizetype m_written = 0;
+};
+
+// n lines, each ended by CR LF.
+QByteArray linesDocument(int n)
+{
+    QByteArray bytes;
+    for (int k = 1; k <= n; ++k) {
+        bytes += "line " + QByteArray::number(k) + "\r\n";
+    }
+    return bytes;
+}
+
 // The queue's jobs, oldest first.
 QList<QueuedJob> jobsOf(const char *queue)
 {
@@ -69,6 +107,8 @@ private slots:
 
     void bookletArrivesAsOneJobPerPass_data();
     void bookletArrivesAsOneJobPerPass();
+    void jobsHoldWhatTheFileRouteWrites_data();
+    void jobsHoldWhatTheFileRouteWrites();
     void queueFailures_data();
     void queueFailures();
     // Last: it stops the server.
@@ -133,6 +173,62 @@ void tst_CupsQueue::bookletArrivesAsOneJobPerPass()
     QCOMPARE(describeStream(memory.bytes_), expectedWords(pages));
     QTRY_VERIFY_WITH_TIMEOUT(
         jobsOf("booklet").at(second.id - jobs.first().id).state >= IPP_JSTATE_COMPLETED, 20000);
+}
+
+void tst_CupsQueue::jobsHoldWhatTheFileRouteWrites_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    // Pages that exist but hold no bytes.
+    QTest::newRow("a leading form feed") << "\f" + pagedDocument(3);
+    QTest::newRow("two form feeds in a row") << QByteArray("page 1\r\n\f\fpage 3\r\n");
+    QTest::newRow("exactly 66 lines: an empty last page") << linesDocument(66);
+    QTest::newRow("an empty file") << QByteArray();
+    QTest::newRow("form feeds alone") << QByteArray("\f\f\f\f\f");
+    // The last page of each is empty too.
+    for (const int pages : { 8, 20, 100, 300, 500 }) {
+        QTest::addRow("%d pages of 66 lines", pages) << linesDocument(66 * pages);
+    }
+    QTest::newRow("500 pages split by form feeds") << pagedDocument(500);
+}
+
+void tst_CupsQueue::jobsHoldWhatTheFileRouteWrites()
+{
+    QFETCH(QByteArray, document);
+    const QString saved = writeTestFile(m_dir.filePath(QStringLiteral("book.txt")), document);
+    RecordingHost host;
+    const QString file = m_dir.filePath(QStringLiteral("booklet.pcl"));
+    QList<qsizetype> passEnds;
+    {
+        ScriptedDialogs dialogs;
+        dialogs.answerMessage(MsgResult::OK);
+        BookletJob job(
+            saved, host, [&] { return std::make_unique<FileRouteChannel>(file, passEnds); });
+        QCOMPARE(job.run(), BookletJob::Outcome::Completed);
+    }
+    const QByteArray written = testFileBytes(file);
+    QCOMPARE(passEnds.size(), 2);
+    QCOMPARE(passEnds.at(1), written.size());
+    const QByteArray firstPass = written.left(passEnds.at(0));
+    const QByteArray secondPass = written.mid(passEnds.at(0));
+
+    const qsizetype before = jobsOf("booklet").size();
+    ScriptedDialogs dialogs;
+    dialogs.answerMessage(MsgResult::OK);
+    BookletJob job(saved, host, [&] { return openPrinterPort(QStringLiteral("cups:booklet")); });
+    QCOMPARE(job.run(), BookletJob::Outcome::Completed);
+    // The "Waiting" prompt alone: no failure was shown.
+    QCOMPARE(dialogs.messages().size(), 1);
+    QCOMPARE(dialogs.messages().at(0).title, QStringLiteral("Waiting"));
+
+    QList<QueuedJob> jobs;
+    QTRY_VERIFY_WITH_TIMEOUT((jobs = jobsOf("booklet")).size() == before + 2, 20000);
+    m_jobsSeen = int(jobs.size());
+    const QByteArray firstJob = m_cupsd->jobBytes(jobs.at(before).id);
+    const QByteArray secondJob = m_cupsd->jobBytes(jobs.at(before + 1).id);
+    QCOMPARE(firstJob.size(), firstPass.size());
+    QCOMPARE(secondJob.size(), secondPass.size());
+    QVERIFY(firstJob == firstPass);
+    QVERIFY(secondJob == secondPass);
 }
 
 void tst_CupsQueue::queueFailures_data()

@@ -27,6 +27,8 @@ private slots:
     void cursorMovesPutTheRowFirst();
     void headerLines_data();
     void headerLines();
+    void headerTitleInTheAnsiCodePage_data();
+    void headerTitleInTheAnsiCodePage();
     void headerReadsItsSettingsEachTime();
     void eachWriteIsOneCommand();
 };
@@ -188,6 +190,38 @@ void tst_PclCommands::headerLines()
     }
     QCOMPARE(header.left(80), expected);
     QCOMPARE(columns(header, 80, 80), QByteArray(" "));
+}
+
+void tst_PclCommands::headerTitleInTheAnsiCodePage_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("euro sign: 0x80") << QStringLiteral("\u20AC 5") << QByteArray("\x80 5");
+    QTest::newRow("curly quotes") << QStringLiteral("\u2018q\u2019 \u201Cx\u201D")
+                                  << QByteArray("\x91Q\x92 \x93X\x94");
+    QTest::newRow("en and em dash")
+        << QStringLiteral("q\u2013r\u2014s") << QByteArray("Q\x96R\x97S");
+    QTest::newRow("ellipsis") << QStringLiteral("wait\u2026") << QByteArray("WAIT\x85");
+    QTest::newRow("Latin-1 letters, upper-cased")
+        << QStringLiteral("caf\u00e9") << QByteArray("CAF\xC9");
+    QTest::newRow("upper-cased into the 0x80 row")
+        << QStringLiteral("\u0161\u017E\u0153\u00FF") << QByteArray("\x8A\x8E\x8C\x9F");
+    QTest::newRow("an unassigned byte's control")
+        << QStringLiteral("a\u0081") << QByteArray("A\x81");
+    QTest::newRow("outside the code page: ?")
+        << QStringLiteral("a\u2603b\u03B1") << QByteArray("A?B?");
+    QTest::newRow("a character of two UTF-16 units: one ?")
+        << QStringLiteral("x\U0001F600y") << QByteArray("X?Y");
+}
+
+void tst_PclCommands::headerTitleInTheAnsiCodePage()
+{
+    QFETCH(QString, title);
+    QFETCH(QByteArray, bytes);
+    const QByteArray header = pageHeader(HeaderSettings { title, false, false }, 1, SomeDate);
+    QByteArray expected(80, ' ');
+    expected.replace(39 - int(bytes.size()) / 2, bytes.size(), bytes);
+    QCOMPARE(header, expected + "\r\n\r\n");
 }
 
 void tst_PclCommands::headerReadsItsSettingsEachTime()

@@ -1,3 +1,4 @@
+#include "PrivateCupsd.h"
 #include "editor/frmMDI.h"
 #include "editor/frmNotePad.h"
 #include "platform/RichTextBox.h"
@@ -178,6 +179,8 @@ private slots:
     void pdfHoldsTheLinesAndPages_data();
     void pdfHoldsTheLinesAndPages();
     void lineBelowThePrintableAreaStartsAPage();
+    void linesAreInATrulyFixedPitchFont_data();
+    void linesAreInATrulyFixedPitchFont();
     void tabsStopEveryEightColumnsOfTheLine_data();
     void tabsStopEveryEightColumnsOfTheLine();
     void menuAndToolbarPrintOnTheSystemPrinter_data();
@@ -342,18 +345,48 @@ void tst_PlainPrint::lineBelowThePrintableAreaStartsAPage()
     const QString pdf = m_dir.filePath(QStringLiteral("overflow.pdf"));
     QPrinter printer;
     makePdfPrinter(printer, pdf);
+    // As many lines as the chosen font's line spacing lets the page hold, and one more.
+    const int height = int(printer.pageRect(QPrinter::DevicePixel).height());
+    const int fit
+        = height / QFontMetrics(PrinterSurface::lineFont(height, &printer), &printer).lineSpacing();
+    QVERIFY(fit >= 66);
     PrinterSurface surface(printer);
     QString failure;
     QVERIFY(surface.begin(failure));
-    // More lines than a page holds, sent without a new page.
-    for (const QString &line : numberedLines(1, 70)) {
+    for (const QString &line : numberedLines(1, fit + 1)) {
         surface.print(line, true);
     }
     QVERIFY(surface.end(failure));
-    const Pages pages = pdfPages(pdf);
-    QCOMPARE(pages.size(), 2);
-    QCOMPARE(pages.at(0) + pages.at(1), numberedLines(1, 70));
-    QVERIFY(pages.at(0).size() >= 66);
+    QCOMPARE(pdfPages(pdf), Pages({ numberedLines(1, fit), numberedLines(fit + 1, fit + 1) }));
+}
+
+void tst_PlainPrint::linesAreInATrulyFixedPitchFont_data()
+{
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("matched");
+    QTest::newRow("fixed pitch: kept") << "Liberation Mono"
+                                       << "Liberation Mono";
+    QTest::newRow("the fallback itself") << "DejaVu Sans Mono"
+                                         << "DejaVu Sans Mono";
+    QTest::newRow("proportional: the fallback") << "Liberation Sans"
+                                                << "DejaVu Sans Mono";
+    // Noto Sans Mono, where installed: a "monospace" that fontconfig does not count as fixed pitch.
+    QTest::newRow("monospace of mixed widths: the fallback") << "Noto Sans Mono"
+                                                             << "DejaVu Sans Mono";
+}
+
+void tst_PlainPrint::linesAreInATrulyFixedPitchFont()
+{
+    QFETCH(QString, asked);
+    QFETCH(QString, matched);
+    const QFont font = PrinterSurface::fixedPitchFont(QFont(asked));
+    const QFontInfo info(font);
+    QCOMPARE(info.family(), matched);
+    QVERIFY(info.fixedPitch());
+    const QFontMetricsF metrics(font);
+    for (const QChar c : QStringLiteral("il W0.:_")) {
+        QCOMPARE(metrics.horizontalAdvance(c), metrics.horizontalAdvance(QLatin1Char('M')));
+    }
 }
 
 void tst_PlainPrint::tabsStopEveryEightColumnsOfTheLine_data()
@@ -407,6 +440,10 @@ void tst_PlainPrint::menuAndToolbarPrintOnTheSystemPrinter()
 
 void tst_PlainPrint::printSetupChoiceIsUsedByTheNextPrint()
 {
+    // The printer box is shown only while a printer is installed.
+    PrivateCupsd cupsd;
+    QString failure;
+    QVERIFY2(cupsd.start(failure), qPrintable(failure));
     FrameFixture f;
     f.active()->Text1->setText(QStringLiteral("chosen"));
     makePdfPrinter(systemPrinter(), m_dir.filePath(QStringLiteral("before.pdf")));
@@ -422,6 +459,10 @@ void tst_PlainPrint::printSetupChoiceIsUsedByTheNextPrint()
 
 void tst_PlainPrint::printSetupCancelChangesNothing()
 {
+    // The printer box is shown only while a printer is installed.
+    PrivateCupsd cupsd;
+    QString failure;
+    QVERIFY2(cupsd.start(failure), qPrintable(failure));
     FrameFixture f;
     f.active()->Text1->setText(QStringLiteral("kept"));
     const QString pdf = m_dir.filePath(QStringLiteral("kept.pdf"));

@@ -1,7 +1,11 @@
+#include "JobExpectations.h"
 #include "PrintTestSupport.h"
+#include "TestFifo.h"
 #include "platform/SettingsStore.h"
+#include "printing/BookletJob.h"
 #include "printing/PortChannels.h"
 #include "printing/PrintErrors.h"
+#include "support/ScriptedDialogs.h"
 #include "support/TempSettings.h"
 #include "support/TestFiles.h"
 
@@ -11,6 +15,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <future>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,6 +31,8 @@ private slots:
     void fileIsCreatedOrEmptied();
     void missingDeviceIsNeverMadeAsAFile();
     void readerGoneFailsTheWrite();
+    void portWithoutReaderFailsAtOnce();
+    void jobRetriesAPortUntilItsReaderComes();
     void openFailures_data();
     void openFailures();
     void writeFailures_data();
@@ -130,6 +137,80 @@ void tst_PortChannels::readerGoneFailsTheWrite()
     sigset_t pending;
     sigpending(&pending);
     QVERIFY(!sigismember(&pending, SIGPIPE));
+}
+
+void tst_PortChannels::portWithoutReaderFailsAtOnce()
+{
+    QTemporaryDir dir;
+    TestFifo fifo(dir.filePath(QStringLiteral("port")));
+    QVERIFY(fifo.made());
+    int code = 0;
+    try {
+        openPrinterPort(fifo.path());
+    } catch (const PrintFailure &failure) {
+        code = failure.code;
+    }
+    QVERIFY2(!fifo.rescued(), "the open waited for a reader");
+    QCOMPARE(code, PrintError::DeviceUnavailable);
+
+    // With a reader the port opens, and its writes wait for room as a printer's would.
+    fifo.openReader();
+    auto channel = openPrinterPort(fifo.path());
+    auto received = std::async(std::launch::async, [&fifo] { return fifo.readToEnd(); });
+    const QByteArray stream(1 << 20, 'x');
+    channel->write(stream);
+    channel->close();
+    QCOMPARE(received.get().size(), stream.size());
+}
+
+void tst_PortChannels::jobRetriesAPortUntilItsReaderComes()
+{
+    QTemporaryDir dir;
+    TestFifo fifo(dir.filePath(QStringLiteral("port")));
+    QVERIFY(fifo.made());
+    const QString saved = writeTestFile(dir.filePath(QStringLiteral("book.txt")), pagedDocument(3));
+    const QString file = dir.filePath(QStringLiteral("booklet.pcl"));
+    RecordingHost host;
+    {
+        ScriptedDialogs dialogs;
+        dialogs.answerMessage(MsgResult::OK);
+        BookletJob(saved, host, [&] { return openPrinterPort(file); }).run();
+    }
+
+    // A reader comes while the error box is up.
+    class ReaderComesDialogs : public ScriptedDialogs
+    {
+    public:
+        explicit ReaderComesDialogs(TestFifo &fifo)
+            : m_fifo(fifo)
+        {
+        }
+        MsgResult messageBox(
+            const QString &text, const QString &title, MsgButtons buttons, MsgIcon icon) override
+        {
+            if (title == QLatin1String("ERROR")) {
+                m_fifo.openReader();
+            }
+            return ScriptedDialogs::messageBox(text, title, buttons, icon);
+        }
+
+    private:
+        TestFifo &m_fifo;
+    };
+    ReaderComesDialogs dialogs(fifo);
+    dialogs.answerMessage(MsgResult::OK); // the error box: the reader is there now
+    dialogs.answerMessage(MsgResult::OK); // Waiting
+    BookletJob job(saved, host, [&] { return openPrinterPort(fifo.path()); });
+    QCOMPARE(job.run(), BookletJob::Outcome::Completed);
+    QVERIFY2(!fifo.rescued(), "the open waited for a reader");
+    QCOMPARE(dialogs.messages().size(), 2);
+    QCOMPARE(
+        dialogs.messages().at(0).text, QStringLiteral("*** Error ***\r\nDevice is unavailable."));
+    QCOMPARE(dialogs.messages().at(0).buttons, MsgButtons::OKCancel);
+    QCOMPARE(dialogs.messages().at(0).icon, MsgIcon::Critical);
+    QCOMPARE(dialogs.messages().at(1).title, QStringLiteral("Waiting"));
+    // The whole stream, as the file route writes it.
+    QCOMPARE(fifo.readToEnd(), testFileBytes(file));
 }
 
 void tst_PortChannels::openFailures_data()

@@ -66,6 +66,8 @@ private slots:
     void closeBoxLeavesItOnTheScreen();
     void installedListLoadsWholeWithRoomLeft();
     void installedListKnowsOrdinaryProse();
+    void installedListKnowsCommonWordsOfEveryKind_data();
+    void installedListKnowsCommonWordsOfEveryKind();
 };
 
 void TestSpellCheck::controlsAsDesigned_data()
@@ -289,6 +291,12 @@ void TestSpellCheck::installedListLoadsWholeWithRoomLeft()
         }
     }
     QCOMPARE(int(words.size()), store.wordCount());
+    // Each line reads back as exactly the word written on it.
+    QSet<QString> written;
+    for (const QByteArray &line : lines) {
+        written.insert(QString::fromUtf8(line.endsWith('\r') ? line.chopped(1) : line));
+    }
+    QCOMPARE(written, words);
 }
 
 void TestSpellCheck::installedListKnowsOrdinaryProse()
@@ -302,6 +310,28 @@ void TestSpellCheck::installedListKnowsOrdinaryProse()
         "The editor opens several documents at once, saves them, prints them and checks their "
         "spelling word by word."));
     AnswerScript script(f, ignoreAll(3));
+    script.start();
+    QCOMPARE(script.shownWords(), QStringList());
+}
+
+void TestSpellCheck::installedListKnowsCommonWordsOfEveryKind_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("capitalised words")
+        << "On Monday, the first of December, an English writer met American friends.";
+    QTest::newRow("contractions") << "Don't worry: it's late, we're tired and they'll wait; I'm "
+                                     "sure you've heard that she's coming at six o'clock.";
+    // Words late in the alphabet of the buckets that SCOWL's size 35 overflows.
+    QTest::newRow("late in a full bucket")
+        << "Changes propagate by proxy downstream; tighten the tangible trademark.";
+}
+
+void TestSpellCheck::installedListKnowsCommonWordsOfEveryKind()
+{
+    QFETCH(QString, text);
+    SpellFixture f(QByteArray(), installedListPath());
+    f.setText(text);
+    AnswerScript script(f, ignoreAll(20));
     script.start();
     QCOMPARE(script.shownWords(), QStringList());
 }

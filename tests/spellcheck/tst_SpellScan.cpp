@@ -242,7 +242,10 @@ void TestSpellScan::addThatCannotWriteTellsWhyAndKeepsTheWord()
     QCOMPARE(script.shownWords(), QStringList({ "zqx", "qvw" }));
     QCOMPARE(f.dialogs.messages().size(), 1);
     const ScriptedDialogs::Question box = f.dialogs.messages().first();
-    QCOMPARE(box.text, QStringLiteral("No such file or directory"));
+    QCOMPARE(box.text,
+        QStringLiteral("The word list file %1 could not be written: No such file or directory.\n\n"
+                       "The word is known for this run only.")
+            .arg(f.path));
     QCOMPARE(box.icon, MsgIcon::Exclamation);
     QCOMPARE(box.buttons, MsgButtons::OK);
     QCOMPARE(windowState(f.window), QStringLiteral("Done Searching | Start Exit - - -"));

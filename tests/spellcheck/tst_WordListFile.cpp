@@ -1,5 +1,5 @@
-#include "spellcheck/WordListFile.h"
-#include "spellcheck/WordStore.h"
+#include "WordListHelpers.h"
+
 #include "support/TestFiles.h"
 
 #include <QBuffer>
@@ -8,29 +8,6 @@
 #include <QTest>
 
 namespace {
-
-// The words of every bucket, slot by slot, bucket after bucket.
-QStringList filedWords(const WordStore &store)
-{
-    QStringList words;
-    for (int n = 1; n <= WordStore::BucketCount; ++n) {
-        const WordBucket &bucket = store.bucket(n);
-        for (int slot = 1; slot <= bucket.count; ++slot) {
-            words.append(QStringLiteral("%1:%2").arg(n).arg(bucket.words.at(slot - 1)));
-        }
-    }
-    return words;
-}
-
-// What a store holds after filing the items in this order.
-QStringList filedInOrder(const QStringList &items)
-{
-    WordStore store;
-    for (const QString &item : items) {
-        store.FileWord(item);
-    }
-    return filedWords(store);
-}
 
 // Gives its bytes, then fails every read.
 class FailingDevice : public QIODevice
@@ -68,8 +45,6 @@ QByteArray numberedItems(const QByteArray &prefix, int n, const QByteArray &afte
     }
     return bytes + after;
 }
-
-const auto noYield = [] { return true; };
 
 } // namespace
 
@@ -157,14 +132,7 @@ void TestWordListFile::readsItems()
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, items);
 
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    WordListReader reader(buffer);
-    QStringList read;
-    while (const std::optional<QString> item = reader.next()) {
-        read.append(*item);
-    }
-    QCOMPARE(read, items);
+    QCOMPARE(readItems(bytes), items);
 
     // The load files the same items, in the same order, in their buckets.
     WordStore store;
@@ -341,7 +309,7 @@ void TestWordListFile::appendFailureIsReportedAndTheWordStillFiled_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<qint64>("sizeLimit"); // 0: none
-    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("reason");
     QTest::newRow("missing folder") << m_dir.filePath(QStringLiteral("nowhere/tw_spell.dat"))
                                     << qint64(0) << QStringLiteral("No such file or directory");
     QTest::newRow("a folder") << m_dir.path() << qint64(0) << QStringLiteral("Not a regular file");
@@ -353,7 +321,7 @@ void TestWordListFile::appendFailureIsReportedAndTheWordStillFiled()
 {
     QFETCH(QString, path);
     QFETCH(qint64, sizeLimit);
-    QFETCH(QString, description);
+    QFETCH(QString, reason);
     writeTestFile(listPath(), QByteArray("APPLE\r\n"));
     WordStore store;
     std::optional<QString> failure;
@@ -365,7 +333,10 @@ void TestWordListFile::appendFailureIsReportedAndTheWordStillFiled()
         failure = AppendWord(store, path, QStringLiteral("zebra"));
     }
     QVERIFY(failure.has_value());
-    QCOMPARE(*failure, description);
+    QCOMPARE(*failure,
+        QStringLiteral("The word list file %1 could not be written: %2.\n\n"
+                       "The word is known for this run only.")
+            .arg(path, reason));
     QVERIFY(store.IsKnownWord(QStringLiteral("ZEBRA")));
     // The list is left whole, with no part of the word in it.
     QCOMPARE(testFileBytes(listPath()), QByteArray("APPLE\r\n"));

@@ -1,0 +1,136 @@
+#include "platform/RichTextBox.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QTest>
+#include <QTimer>
+
+// The editor's text on a real X server: the selection clipboard, the middle button and drag and
+// drop, which the offscreen platform doesn't have.
+namespace {
+
+// Text that Qt's own routes would change: a no-break space, the characters Qt's document keeps for
+// itself, a line separator and a line end.
+const QString Exact = QStringLiteral("a\u00a0b\u2029c\ufdd0d\ufdd1e\u2028f\r\ng");
+
+// Two editors side by side in one window.
+struct TwoEditors
+{
+    TwoEditors()
+    {
+        auto *layout = new QHBoxLayout(&window);
+        layout->addWidget(&left);
+        layout->addWidget(&right);
+        window.resize(700, 200);
+    }
+
+    QWidget window;
+    RichTextBox left;
+    RichTextBox right;
+};
+
+// Where a click puts the caret at Qt position `position` of `box`, in the window's coordinates.
+QPoint placeOf(RichTextBox *box, int position)
+{
+    QTextCursor cursor(box->document());
+    cursor.setPosition(position);
+    return box->viewport()->mapTo(box->window(), box->cursorRect(cursor).center());
+}
+
+// Qt's length of the program's text: one break for each CR LF.
+int qtLength(const QString &text)
+{
+    return int(text.size() - text.count(QStringLiteral("\r\n")));
+}
+
+} // namespace
+
+class TestDesktopRichTextBox : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void selectionAndMiddleButtonCarryTextExactly();
+    void dragAndDropCarriesTextExactly_data();
+    void dragAndDropCarriesTextExactly();
+};
+
+void TestDesktopRichTextBox::initTestCase()
+{
+    QVERIFY(QGuiApplication::clipboard()->supportsSelection());
+}
+
+void TestDesktopRichTextBox::selectionAndMiddleButtonCarryTextExactly()
+{
+    TwoEditors editors;
+    editors.left.setText("[" + Exact + "]");
+    editors.right.setText(QStringLiteral("<>"));
+    editors.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editors.window));
+    QWindow *window = editors.window.windowHandle();
+
+    // Selected with the mouse, the text is the selection.
+    const QPoint from = placeOf(&editors.left, 1);
+    const QPoint to = placeOf(&editors.left, 1 + qtLength(Exact));
+    QTest::mousePress(window, Qt::LeftButton, {}, from);
+    QTest::mouseMove(window, to);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+    QCOMPARE(editors.left.SelText(), Exact);
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(QClipboard::Selection), Exact);
+
+    // The middle button puts it in where it clicks.
+    QTest::mouseClick(window, Qt::MiddleButton, {}, placeOf(&editors.right, 1));
+    QCOMPARE(editors.right.Text(), "<" + Exact + ">");
+    QCOMPARE(editors.left.Text(), "[" + Exact + "]");
+
+    // So does exact text another program selected.
+    editors.right.setText(QStringLiteral("<>"));
+    QGuiApplication::clipboard()->setText("(" + Exact + ")", QClipboard::Selection);
+    QTest::mouseClick(window, Qt::MiddleButton, {}, placeOf(&editors.right, 1));
+    QCOMPARE(editors.right.Text(), "<(" + Exact + ")>");
+}
+
+void TestDesktopRichTextBox::dragAndDropCarriesTextExactly_data()
+{
+    QTest::addColumn<bool>("withinOneEditor");
+    QTest::newRow("to another editor") << false;
+    QTest::newRow("within one editor") << true;
+}
+
+void TestDesktopRichTextBox::dragAndDropCarriesTextExactly()
+{
+    QFETCH(bool, withinOneEditor);
+    TwoEditors editors;
+    editors.left.setText("[" + Exact + "]<>");
+    editors.right.setText(QStringLiteral("<>"));
+    editors.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editors.window));
+    QWindow *window = editors.window.windowHandle();
+    editors.left.setSelStart(1);
+    editors.left.setSelLength(Exact.size());
+
+    RichTextBox *target = withinOneEditor ? &editors.left : &editors.right;
+    const int targetPosition = withinOneEditor ? qtLength(Exact) + 3 : 1;
+    const QPoint start = placeOf(&editors.left, 2);
+    const QPoint drop = placeOf(target, targetPosition);
+    QTest::mousePress(window, Qt::LeftButton, {}, start);
+    // The drag runs its own event loop from the move that starts it: the hand moves on from inside.
+    QTimer::singleShot(0, [window, drop] {
+        QTest::mouseMove(window, drop - QPoint(1, 0));
+        QTest::mouseMove(window, drop);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, drop);
+    });
+    QTest::mouseMove(window, start + QPoint(QApplication::startDragDistance() + 5, 0));
+
+    if (withinOneEditor) {
+        QTRY_COMPARE(editors.left.Text(), "[]<" + Exact + ">");
+    } else {
+        QTRY_COMPARE(editors.right.Text(), "<" + Exact + ">");
+        QCOMPARE(editors.left.Text(), QStringLiteral("[]<>"));
+    }
+}
+
+QTEST_MAIN(TestDesktopRichTextBox)
+#include "tst_DesktopRichTextBox.moc"
