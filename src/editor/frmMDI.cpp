@@ -15,6 +15,7 @@
 #include "platform/Geometry.h"
 #include "platform/Paths.h"
 #include "platform/PictureButton.h"
+#include "platform/RichTextBox.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -27,6 +28,8 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -310,6 +313,23 @@ void frmMDI::focusNewButton()
 {
     if (ToolbarShown()) {
         SSCommand2->setFocus();
+        m_newButtonChosen = !isActiveWindow();
+    }
+}
+
+void frmMDI::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow()) {
+        return;
+    }
+    // Back from a tool window, a box or another program, the keys go to the document, not to a
+    // toolbar button that had them before.
+    if (std::exchange(m_newButtonChosen, false)) {
+        return;
+    }
+    if (m_activeDoc && m_activeDoc->Text1->isVisible()) {
+        m_activeDoc->Text1->setFocus(Qt::ActiveWindowFocusReason);
     }
 }
 

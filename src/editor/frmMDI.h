@@ -99,6 +99,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Activated again, the frame gives the active document's editor the keys.
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildToolbar();
@@ -120,4 +122,6 @@ private:
     QMdiArea *m_clientArea;
     QPointer<frmNotePad> m_activeDoc;
     QList<QAction *> m_frameMenuBar;
+    // The New button was given the focus while the frame was not active: its activation keeps it.
+    bool m_newButtonChosen = false;
 };

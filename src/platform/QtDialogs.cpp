@@ -1,8 +1,10 @@
 #include "QtDialogs.h"
 
 #include "FileFilter.h"
+#include "Geometry.h"
 #include "HelpWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -17,6 +19,8 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QTreeView>
+
+#include <algorithm>
 
 namespace {
 
@@ -84,6 +88,20 @@ MsgResult result(int button)
         return MsgResult::No;
     default:
         return MsgResult::OK;
+    }
+}
+
+// While one of the program's windows stays above all others, a box joins it there, else the box
+// would open underneath it, out of sight.
+void keepAboveTopmostWindows(QWidget *box)
+{
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    const bool topmostShown
+        = std::any_of(windows.cbegin(), windows.cend(), [box](const QWidget *window) {
+              return window != box && window->isVisible() && isTopmost(window);
+          });
+    if (topmostShown) {
+        box->setWindowFlag(Qt::WindowStaysOnTopHint);
     }
 }
 
@@ -164,6 +182,7 @@ std::optional<QString> runFileDialog(const FileBoxRequest &request, QFileDialog:
             files->header()->resizeSection(column++, width);
         }
     }
+    keepAboveTopmostWindows(&dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
@@ -180,6 +199,7 @@ MsgResult QtDialogs::messageBox(
     QMessageBox box(
         messageIcon(icon), title, text, standardButtons(buttons), Dialogs::parentWindow());
     makeRoomForTitle(box);
+    keepAboveTopmostWindows(&box);
     return result(box.exec());
 }
 
@@ -202,6 +222,7 @@ std::optional<FontChoice> QtDialogs::fontBox(const FontChoice &initial)
     QFontDialog dialog(font, Dialogs::parentWindow());
     dialog.setOption(QFontDialog::DontUseNativeDialog);
     trimFontDialog(dialog);
+    keepAboveTopmostWindows(&dialog);
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
@@ -218,6 +239,7 @@ bool QtDialogs::printerBox(QPrinter &printer)
             confirm->setText(QStringLiteral("OK"));
         }
     }
+    keepAboveTopmostWindows(&dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
@@ -112,9 +113,17 @@ private:
     QEventLoop *m_loop;
 };
 
+// The X window behind the window now. Qt makes a new one when a window whose stays-on-top flag
+// changed is shown again, and QWidget::winId() may still name the old one.
+xcb_window_t nativeWindow(const QWidget *window)
+{
+    const QWindow *handle = window->windowHandle();
+    return xcb_window_t(handle ? handle->winId() : window->winId());
+}
+
 QMargins askWindowManager(xcb_connection_t *connection, const QWidget *window)
 {
-    const auto id = xcb_window_t(window->winId());
+    const xcb_window_t id = nativeWindow(window);
     const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
     if (const std::optional<QMargins> known = extentsProperty(connection, id, extents)) {
         return *known;

@@ -23,6 +23,8 @@ QPushButton *button(QWidget *parent, const QString &caption, const char *name, i
 {
     auto *b = placed(new QPushButton(caption, parent), name, left, 840, width, 375);
     b->setFont(designFont(fontName, 8.25, true));
+    // Return presses the button that has the focus.
+    b->setAutoDefault(true);
     return b;
 }
 
@@ -77,13 +79,18 @@ void SpellCheck::Form_Load()
 
 void SpellCheck::SpellMenu_Click()
 {
-    // Made topmost first: that makes a new native window, whose frame the placing then asks for.
+    // Made topmost while hidden, so it is shown once; the showing makes a new native window.
     setTopmost(this, true);
     placeAgainstFrame();
     show();
     raise();
     // Where the window frame is known only once the window is mapped, place it again.
     placeAgainstFrame();
+    // The keys go to the window, to Start when a scan can begin, whatever had the focus before.
+    activateWindow();
+    if (cmdStart->isEnabled()) {
+        cmdStart->setFocus();
+    }
 }
 
 void SpellCheck::placeAgainstFrame()

@@ -10,6 +10,7 @@
 #include "platform/HelpWindow.h"
 #include "platform/Paths.h"
 #include "platform/QtDialogs.h"
+#include "support/DesktopWindows.h"
 #include "support/FrameFixture.h"
 #include "support/TestFiles.h"
 #include "support/X11Window.h"
@@ -30,21 +31,6 @@ namespace {
 QSize screenSize()
 {
     return QGuiApplication::primaryScreen()->geometry().size();
-}
-
-bool framed(QWidget *window)
-{
-    return QTest::qWaitFor([window] { return X11Window::isFramed(window); });
-}
-
-// The outer rectangle the X server holds, once the window is framed where Qt asked.
-bool outerSettles(QWidget *window, QRect *outer)
-{
-    return QTest::qWaitFor([window, outer] {
-        *outer = X11Window::outerRect(window);
-        return X11Window::isFramed(window)
-            && outer->size() == window->size().grownBy(X11Window::frameExtents(window));
-    });
 }
 
 bool asksNoMinimiseOrMaximise(QWidget *window)

@@ -1,0 +1,67 @@
+#include "DesktopWindows.h"
+
+#include "X11Window.h"
+
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+bool framed(QWidget *window)
+{
+    return QTest::qWaitFor([window] { return X11Window::isFramed(window); });
+}
+
+bool outerSettles(QWidget *window, QRect *outer)
+{
+    return QTest::qWaitFor([window, outer] {
+        *outer = X11Window::outerRect(window);
+        return X11Window::isFramed(window)
+            && outer->size() == window->size().grownBy(X11Window::frameExtents(window));
+    });
+}
+
+BoxSeen raiseBox(const std::function<void()> &command, const QList<QWidget *> &under)
+{
+    BoxSeen seen;
+    // Runs inside the box's own event loop; stopped unused when no box came up.
+    QTimer look;
+    look.setSingleShot(true);
+    QObject::connect(&look, &QTimer::timeout, [&seen, &under] {
+        QPointer<QWidget> box;
+        const bool shown = QTest::qWaitFor([&box] {
+            box = QApplication::activeModalWidget();
+            return box && X11Window::isFramed(box);
+        });
+        if (shown) {
+            seen.title = box->windowTitle();
+            seen.aboveAll = QTest::qWaitFor([&box, &under] {
+                for (QWidget *window : under) {
+                    if (!box || X11Window::stackingIndex(window) >= X11Window::stackingIndex(box)) {
+                        return false;
+                    }
+                }
+                return true;
+            });
+            seen.active = QTest::qWaitFor([&box] {
+                return box && X11Window::isActive(box) && X11Window::hasInputFocus(box);
+            });
+            X11Window::typeKey(X11Window::KeyEscape);
+            seen.answeredByKey = QTest::qWaitFor([&box] { return !box || !box->isVisible(); });
+        }
+        if (auto *dialog = qobject_cast<QDialog *>(box.data()); dialog && dialog->isVisible()) {
+            dialog->reject();
+        }
+    });
+    look.start(0);
+    Dialogs &installed = Dialogs::current();
+    Dialogs::install(nullptr);
+    command();
+    Dialogs::install(&installed);
+    look.stop();
+    return seen;
+}
