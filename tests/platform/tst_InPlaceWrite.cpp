@@ -2,6 +2,7 @@
 
 #include "platform/FileDescriptor.h"
 #include "support/ActingAs.h"
+#include "support/SaveFolder.h"
 #include "support/TestFiles.h"
 
 #include <QDeadlineTimer>
@@ -123,23 +124,18 @@ private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
     QString cacheCopies() const { return interruptedSaveFolder(); }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<SaveFolder> m_dir;
 };
 
 void tst_InPlaceWrite::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    // Open to every user, for the tests that act as another one.
-    QVERIFY(QFile::setPermissions(m_dir->path(), QFileDevice::Permissions(0x7777)));
-    QVERIFY(QDir().mkpath(path("cache")));
-    QVERIFY(QFile::setPermissions(path("cache"), QFileDevice::Permissions(0x7777)));
-    qputenv("XDG_CACHE_HOME", nameOf(path("cache")));
+    m_dir = std::make_unique<SaveFolder>();
+    QVERIFY(m_dir->ready());
 }
 
 void tst_InPlaceWrite::cleanup()
 {
-    qunsetenv("XDG_CACHE_HOME");
+    m_dir.reset();
 }
 
 void tst_InPlaceWrite::killedWriteIsNeverTorn_data()

@@ -1,6 +1,7 @@
 #include "platform/SafeFileWrite.h"
 
 #include "support/ActingAs.h"
+#include "support/SaveFolder.h"
 #include "support/TestFiles.h"
 
 #include <QDeadlineTimer>
@@ -115,24 +116,19 @@ private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
     QString cacheCopies() const { return interruptedSaveFolder(); }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<SaveFolder> m_dir;
 };
 
 void tst_SafeFileWrite::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    // Open to every user, for the tests that act as another one.
-    QVERIFY(QFile::setPermissions(m_dir->path(), QFileDevice::Permissions(0x7777)));
-    QVERIFY(QDir().mkpath(path("cache")));
-    QVERIFY(QFile::setPermissions(path("cache"), QFileDevice::Permissions(0x7777)));
-    qputenv("XDG_CACHE_HOME", nameOf(path("cache")));
+    m_dir = std::make_unique<SaveFolder>();
+    QVERIFY(m_dir->ready());
     QVERIFY(interruptedSaveFolder().startsWith(path("cache")));
 }
 
 void tst_SafeFileWrite::cleanup()
 {
-    qunsetenv("XDG_CACHE_HOME");
+    m_dir.reset();
 }
 
 void tst_SafeFileWrite::newFileTakesTheUmask()
