@@ -217,7 +217,6 @@ std::optional<QString> WordListReader::next()
 {
     for (;;) {
         m_itemStart = m_passed + m_pos;
-        m_tooLong = false;
         for (;; ++m_pos) {
             if (!more()) {
                 return std::nullopt;
@@ -240,10 +239,13 @@ std::optional<QString> WordListReader::next()
         if (failed()) {
             return std::nullopt;
         }
+        // What follows the item's end, a hole too, belongs to the next item.
+        const bool tooLong = m_tooLong;
+        m_tooLong = false;
         if (m_pos < m_buffer.size()) {
             takeItemEnd();
         }
-        if (!m_tooLong) {
+        if (!tooLong) {
             return item;
         }
     }

@@ -112,6 +112,10 @@ void TestWordListLongItems::sparseHolesArePassedOver_data()
         << QByteArray("APPLE\r\nQ") << QByteArray("QQQ,BEE") << QStringList { "APPLE", "BEE" };
     QTest::newRow("in a quoted item")
         << QByteArray("APPLE\r\n\"Q") << QByteArray("Q\"\r\nBEE") << QStringList { "APPLE", "BEE" };
+    // The CR ends the last of 64 KB read whole; the hole starts the next item, which holds it.
+    QTest::newRow("after a line end that closes a read")
+        << "APPLE\r\n" + QByteArray(64 * 1024 - 8, 'Q') + "\r" << QByteArray("WORD\r\nBEE")
+        << QStringList { "APPLE", "BEE" };
 }
 
 void TestWordListLongItems::sparseHolesArePassedOver()
