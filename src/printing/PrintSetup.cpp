@@ -1,6 +1,7 @@
 #include "PrintSetup.h"
 
 #include "PrintState.h"
+#include "PrinterSurface.h"
 
 #include "platform/CommonDialog.h"
 #include "platform/Dialogs.h"
@@ -12,7 +13,7 @@ void ShowPrintSetup(CommonDialog &dialog)
     // With no printer, Qt's box offers only a PDF file in the current folder, the program's own,
     // which Print would then fill without a word: say what Print says instead.
     if (QPrinterInfo::availablePrinters().isEmpty()) {
-        MsgBox(QStringLiteral("No printer is installed."), MsgButtons::OK, MsgIcon::Exclamation);
+        MsgBox(noPrinterInstalled(), MsgButtons::OK, MsgIcon::Exclamation);
         return;
     }
     dialog.ShowPrinter(systemPrinter());

@@ -27,6 +27,11 @@ bool isFixedPitch(const QFont &font)
 
 } // namespace
 
+QString noPrinterInstalled()
+{
+    return QStringLiteral("No printer is installed.");
+}
+
 PrinterSurface::PrinterSurface(QPrinter &printer)
     : m_printer(printer)
 {
@@ -60,12 +65,12 @@ QFont PrinterSurface::lineFont(int pageHeight, QPaintDevice *device)
 bool PrinterSurface::begin(QString &failure)
 {
     if (m_printer.outputFormat() == QPrinter::NativeFormat && !m_printer.isValid()) {
-        failure = QStringLiteral("No printer is installed.");
+        failure = noPrinterInstalled();
         return false;
     }
     if (m_printer.outputFormat() == QPrinter::PdfFormat && m_printer.outputFileName().isEmpty()) {
         failure = QPrinterInfo::availablePrinters().isEmpty()
-            ? QStringLiteral("No printer is installed.")
+            ? noPrinterInstalled()
             : QStringLiteral("No printer or output file is chosen.");
         return false;
     }

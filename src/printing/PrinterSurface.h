@@ -8,6 +8,9 @@
 
 class QPrinter;
 
+// What plain printing and Print Setup say when the system has no printer at all.
+QString noPrinterInstalled();
+
 // Plain printing on a QPrinter (the system's printer, or a PDF file): each line in a fixed-width
 // font sized so that 66 lines fit the page inside the printer's margins. A line that would still
 // fall below the printable area starts a new page first, so no line is cut off.
