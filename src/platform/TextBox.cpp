@@ -1,6 +1,7 @@
 #include "TextBox.h"
 
 #include "ReservedChars.h"
+#include "RichTextBox.h"
 
 #include <QMimeData>
 #include <QTextCursor>
@@ -51,7 +52,8 @@ void TextBox::insertFromMimeData(const QMimeData *source)
         return;
     }
     QTextCursor cursor = textCursor();
-    insertWithReservedChars(cursor, source->text());
+    // Each line end one break before the stand-ins are counted, or those after it are missed.
+    insertWithReservedChars(cursor, RichTextBox::toQtText(source->text()));
     setTextCursor(cursor);
     // The caret moved before the stand-ins were marked.
     leaveStandInFormat();

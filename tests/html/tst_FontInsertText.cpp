@@ -44,6 +44,8 @@ void TestFontInsertText::pastedTextGoesInAsGiven_data()
         "\uFDD0x\uFDD1\uFFFDy\u2029") << QStringLiteral("\uFDD0x\uFDD1\uFFFDy\u2029");
     QTest::newRow("a separator before a line end")
         << QStringLiteral("\u2029\r\n\u2028") << QStringLiteral("\u2029\r\n\u2028");
+    QTest::newRow("separators after line ends") << QStringLiteral("a\r\n\u2029b\rc\r\n\uFDD0")
+                                                << QStringLiteral("a\r\n\u2029b\r\nc\r\n\uFDD0");
 }
 
 void TestFontInsertText::pastedTextGoesInAsGiven()
