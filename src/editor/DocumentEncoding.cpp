@@ -67,18 +67,6 @@ bool fitsWindows1252(const QString &text)
     return std::all_of(
         text.cbegin(), text.cend(), [](QChar c) { return windows1252Byte(c.unicode()) >= 0; });
 }
-
-// Only for a text that fits.
-QByteArray toWindows1252(const QString &text)
-{
-    QByteArray bytes(text.size(), Qt::Uninitialized);
-    char *to = bytes.data();
-    for (const QChar c : text) {
-        const int byte = windows1252Byte(c.unicode());
-        *to++ = char(byte);
-    }
-    return bytes;
-}
 } // namespace
 
 DecodedText decodeDocument(const QByteArray &bytes)
@@ -113,7 +101,7 @@ QByteArray encodeDocument(const QString &text, DocumentEncoding documentEncoding
 {
     switch (encodingForWrite(text, documentEncoding)) {
     case DocumentEncoding::Windows1252:
-        return toWindows1252(text);
+        return toAnsiCodePage(text);
     case DocumentEncoding::Utf16LE:
         return toUtf16(text, true);
     case DocumentEncoding::Utf16BE:

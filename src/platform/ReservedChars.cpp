@@ -1,5 +1,7 @@
 #include "ReservedChars.h"
 
+#include <QInputMethodEvent>
+#include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -50,6 +52,23 @@ void insertWithReservedChars(QTextCursor &cursor, const QString &qtText)
 bool followsStandIn(const QTextCursor &cursor)
 {
     return !cursor.hasSelection() && cursor.charFormat().hasProperty(CarriedCharacter);
+}
+
+bool commitWithReservedChars(QPlainTextEdit *box, const QInputMethodEvent &event, QString qtCommit,
+    const std::function<void(QInputMethodEvent *)> &qtInput)
+{
+    const QList<ReservedChar> hidden = hideReservedChars(qtCommit);
+    if (hidden.isEmpty()) {
+        return false;
+    }
+    QInputMethodEvent shown(event.preeditString(), event.attributes());
+    shown.setCommitString(qtCommit, event.replacementStart(), event.replacementLength());
+    QTextCursor step(box->document());
+    step.beginEditBlock();
+    qtInput(&shown);
+    markReservedChars(box->document(), box->textCursor().position() - int(qtCommit.size()), hidden);
+    step.endEditBlock();
+    return true;
 }
 
 void markReservedChars(QTextDocument *document, int from, const QList<ReservedChar> &hidden)

@@ -3,6 +3,10 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
+class QInputMethodEvent;
+class QPlainTextEdit;
 class QTextCursor;
 class QTextDocument;
 
@@ -28,6 +32,13 @@ void insertWithReservedChars(QTextCursor &cursor, const QString &qtText);
 // True when the character before the cursor is a stand-in: text typed there must not take over
 // its format, or a typed stand-in character would read back as the carried one.
 bool followsStandIn(const QTextCursor &cursor);
+
+// An input method's commit, `qtCommit` being its text with line ends as '\n', given to Qt through
+// `qtInput` (the box's own QPlainTextEdit::inputMethodEvent) with its reserved characters carried
+// by stand-ins; the commit and their marks are one step to undo. False, and nothing done, when the
+// commit holds no reserved character: Qt then takes the event as it is.
+bool commitWithReservedChars(QPlainTextEdit *box, const QInputMethodEvent &event, QString qtCommit,
+    const std::function<void(QInputMethodEvent *)> &qtInput);
 
 // Marks the stand-ins of `hidden` in a document that holds that text from Qt position `from`.
 void markReservedChars(QTextDocument *document, int from, const QList<ReservedChar> &hidden);

@@ -327,20 +327,12 @@ void RichTextBox::keyPressEvent(QKeyEvent *event)
 
 void RichTextBox::inputMethodEvent(QInputMethodEvent *event)
 {
-    QString commit = toQtText(event->commitString());
-    const QList<ReservedChar> hidden = hideReservedChars(commit);
-    if (hidden.isEmpty()) {
+    const auto qtInput
+        = [this](QInputMethodEvent *shown) { QPlainTextEdit::inputMethodEvent(shown); };
+    if (!commitWithReservedChars(this, *event, toQtText(event->commitString()), qtInput)) {
         QPlainTextEdit::inputMethodEvent(event);
         return;
     }
-    // Qt commits the text with stand-ins, the commit and their marks one step to undo.
-    QInputMethodEvent shown(event->preeditString(), event->attributes());
-    shown.setCommitString(commit, event->replacementStart(), event->replacementLength());
-    QTextCursor step(document());
-    step.beginEditBlock();
-    QPlainTextEdit::inputMethodEvent(&shown);
-    markReservedChars(document(), textCursor().position() - int(commit.size()), hidden);
-    step.endEditBlock();
     event->accept();
 }
 

@@ -1,7 +1,10 @@
 #include "TextBox.h"
 
 #include "ReservedChars.h"
+#include "RichTextBox.h"
 
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -50,8 +53,37 @@ void TextBox::insertFromMimeData(const QMimeData *source)
         }
         return;
     }
+    insertText(source->text());
+}
+
+void TextBox::keyPressEvent(QKeyEvent *event)
+{
+    // Qt would type a reserved character as a line end.
+    if (hasReservedChars(event->text())) {
+        insertText(event->text());
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent *event)
+{
+    const auto qtInput
+        = [this](QInputMethodEvent *shown) { QPlainTextEdit::inputMethodEvent(shown); };
+    if (!commitWithReservedChars(
+            this, *event, RichTextBox::toQtText(event->commitString()), qtInput)) {
+        QPlainTextEdit::inputMethodEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void TextBox::insertText(const QString &text)
+{
     QTextCursor cursor = textCursor();
-    insertWithReservedChars(cursor, source->text());
+    // Each line end one break before the stand-ins are counted, or those after it are missed.
+    insertWithReservedChars(cursor, RichTextBox::toQtText(text));
     setTextCursor(cursor);
     // The caret moved before the stand-ins were marked.
     leaveStandInFormat();

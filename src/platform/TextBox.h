@@ -16,9 +16,13 @@ public:
     QString text() const;
 
 protected:
-    // Pasted and dropped text goes in with the characters Qt's document would take as its own.
+    // Pasted, dropped and typed text goes in with the characters Qt's document would take as its
+    // own.
     void insertFromMimeData(const QMimeData *source) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:
+    void insertText(const QString &text);
     void leaveStandInFormat();
 };

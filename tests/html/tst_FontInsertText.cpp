@@ -14,6 +14,7 @@ private slots:
     void pastedTextGoesInAsGiven_data();
     void pastedTextGoesInAsGiven();
     void typedAfterAPastedSeparator();
+    void typedReservedCharactersStay();
 };
 
 namespace {
@@ -44,6 +45,8 @@ void TestFontInsertText::pastedTextGoesInAsGiven_data()
         "\uFDD0x\uFDD1\uFFFDy\u2029") << QStringLiteral("\uFDD0x\uFDD1\uFFFDy\u2029");
     QTest::newRow("a separator before a line end")
         << QStringLiteral("\u2029\r\n\u2028") << QStringLiteral("\u2029\r\n\u2028");
+    QTest::newRow("separators after line ends") << QStringLiteral("a\r\n\u2029b\rc\r\n\uFDD0")
+                                                << QStringLiteral("a\r\n\u2029b\r\nc\r\n\uFDD0");
 }
 
 void TestFontInsertText::pastedTextGoesInAsGiven()
@@ -81,6 +84,27 @@ void TestFontInsertText::typedAfterAPastedSeparator()
     dialog->SSCommand2->click();
 
     QCOMPARE(doc->Text1->Text(), elementOf(QStringLiteral("a\u2029\uFFFDb\r\nc")));
+}
+
+void TestFontInsertText::typedReservedCharactersStay()
+{
+    FrameFixture f;
+    frmNotePad *doc = f.active();
+    auto *dialog = qobject_cast<Fnt *>(openTagDialog(f, QStringLiteral("Fnt")));
+    QVERIFY(dialog);
+    dialog->Text2->setFocus();
+    // Typed one by one, then committed by an input method.
+    for (const QChar c : { QChar(QChar::ParagraphSeparator), QChar(0xFDD0), QChar(0xFDD1) }) {
+        QTest::sendKeyEvent(
+            QTest::Click, dialog->Text2, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("x\u2029y\uFDD0"));
+    QApplication::sendEvent(dialog->Text2, &composed);
+    QTest::keyClicks(dialog->Text2, QStringLiteral("z"));
+    dialog->SSCommand2->click();
+
+    QCOMPARE(doc->Text1->Text(), elementOf(QStringLiteral("\u2029\uFDD0\uFDD1x\u2029y\uFDD0z")));
 }
 
 QTEST_MAIN(TestFontInsertText)
