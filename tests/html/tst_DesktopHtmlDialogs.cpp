@@ -132,8 +132,7 @@ void TestDesktopHtmlDialogs::secondCommandRaisesAndActivates()
     QTRY_VERIFY(X11Window::stackingIndex(above) > X11Window::stackingIndex(first));
     QTRY_VERIFY(X11Window::isActive(above));
     // Back in the document, as a click on the frame's caption bar brings one.
-    X11Window::activateThroughWindowManager(f.frame());
-    QTRY_VERIFY(X11Window::isActive(f.frame()));
+    QVERIFY(activated(f.frame()));
 
     QCOMPARE(openNamed(f, dialog), first);
     QTRY_VERIFY(X11Window::stackingIndex(first) > X11Window::stackingIndex(above));

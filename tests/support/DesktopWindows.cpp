@@ -33,6 +33,12 @@ bool outerSettles(QWidget *window, QRect *outer)
         WindowManagerWait);
 }
 
+bool activated(QWidget *window)
+{
+    X11Window::activateThroughWindowManager(window);
+    return QTest::qWaitFor([window] { return X11Window::isActive(window); }, WindowManagerWait);
+}
+
 BoxSeen raiseBox(const std::function<void()> &command, const QList<QWidget *> &under)
 {
     BoxSeen seen;
