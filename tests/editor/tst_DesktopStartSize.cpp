@@ -1,6 +1,7 @@
 #include "editor/WorkspaceCommands.h"
 #include "editor/frmMDI.h"
 #include "platform/Geometry.h"
+#include "support/DesktopWindows.h"
 #include "support/FrameFixture.h"
 #include "support/TestFiles.h"
 #include "support/X11Window.h"
@@ -66,7 +67,7 @@ void TestDesktopStartSize::sideAtAndBesideEachBound()
     QFETCH(bool, kept);
     FrameFixture f;
     frmMDI *frame = f.frame();
-    QVERIFY(QTest::qWaitFor([frame] { return X11Window::isFramed(frame); }));
+    QVERIFY(framed(frame));
     const QMargins extents = X11Window::frameExtents(frame);
     QSize border(extents.left() + extents.right(), extents.top() + extents.bottom());
     QVERIFY(sideOf(border, side) > 0);

@@ -4,6 +4,7 @@
 #include "editor/frmMDI.h"
 #include "editor/frmNotePad.h"
 #include "platform/RichTextBox.h"
+#include "support/ExactText.h"
 #include "support/FrameFixture.h"
 #include "support/TestFiles.h"
 
@@ -18,10 +19,6 @@
 #include <QToolButton>
 
 namespace {
-
-// Text that Qt's own clipboard handling would change: a no-break space, the characters Qt's
-// document keeps for itself, a line separator and a line end.
-const QString Exact = QStringLiteral("a\u00a0b\u2029c\ufdd0d\ufdd1e\u2028f\r\ng");
 
 QClipboard *clipboard()
 {
@@ -265,28 +262,28 @@ void TestEditCommands::everyClipboardKeyCarriesTextExactly()
     FrameFixture f;
     frmNotePad *doc = f.active();
     const bool paste = command == QLatin1String("paste");
-    startUnchanged(f, doc, paste ? QStringLiteral("[]") : "[" + Exact + "]");
+    startUnchanged(f, doc, paste ? QStringLiteral("[]") : "[" + ExactText + "]");
     QVERIFY(focusEditor(f, doc));
-    select(doc->Text1, 1, paste ? 0 : Exact.size());
+    select(doc->Text1, 1, paste ? 0 : ExactText.size());
     // Exact text copied elsewhere.
-    clipboard()->setText(paste ? Exact : QStringLiteral("earlier"));
+    clipboard()->setText(paste ? ExactText : QStringLiteral("earlier"));
 
     QTest::keySequence(doc->Text1, key);
 
-    QCOMPARE(clipboard()->text(), Exact);
-    QCOMPARE(doc->Text1->Text(), command == QLatin1String("cut") ? "[]" : "[" + Exact + "]");
+    QCOMPARE(clipboard()->text(), ExactText);
+    QCOMPARE(doc->Text1->Text(), command == QLatin1String("cut") ? "[]" : "[" + ExactText + "]");
     QCOMPARE(changedOf(f, doc), qint16(command == QLatin1String("copy") ? 0 : -1));
 }
 
 void TestEditCommands::textCutWithQtsKeysIsPastedAndSavedExactly()
 {
     QTemporaryDir folder;
-    const QByteArray bytes = Exact.toUtf8();
+    const QByteArray bytes = ExactText.toUtf8();
     const QString path = writeTestFile(folder.filePath(QStringLiteral("exact.txt")), bytes);
     FrameFixture f;
     frmNotePad *doc = LoadDocFile(path);
     QVERIFY(doc);
-    QCOMPARE(doc->Text1->Text(), Exact);
+    QCOMPARE(doc->Text1->Text(), ExactText);
     QVERIFY(focusEditor(f, doc));
 
     FrameFixture::choose(doc, "mnuESelectAll");
@@ -295,7 +292,7 @@ void TestEditCommands::textCutWithQtsKeysIsPastedAndSavedExactly()
     QTest::keyClick(doc->Text1, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(doc->Text1, Qt::Key_S, Qt::ControlModifier);
 
-    QCOMPARE(doc->Text1->Text(), Exact);
+    QCOMPARE(doc->Text1->Text(), ExactText);
     // Saving ends the text with a line end.
     QCOMPARE(testFileBytes(path), bytes + "\r\n");
     QCOMPARE(changedOf(f, doc), qint16(0));

@@ -12,17 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <unistd.h>
-
 namespace {
 constexpr qint64 MB = 1 << 20;
-
-// A file of `size` bytes that takes no room on the disk: all of it a hole.
-QString sparseFile(const QString &path, qint64 size)
-{
-    writeTestFile(path, QByteArray());
-    return ::truncate(QFile::encodeName(path).constData(), off_t(size)) == 0 ? path : QString();
-}
 
 // `size` bytes of short CR LF lines.
 QString linesFile(const QString &path, qint64 size)
@@ -84,7 +75,7 @@ void tst_HugeFiles::memoryLimit()
 
 void tst_HugeFiles::commandLineFileOfOneTerabyte()
 {
-    const QString path = sparseFile(file("huge.txt"), qint64(1) << 40);
+    const QString path = sparseTestFile(file("huge.txt"), qint64(1) << 40);
     QVERIFY(!path.isEmpty());
     TempSettings settings;
     ScriptedDialogs dialogs;

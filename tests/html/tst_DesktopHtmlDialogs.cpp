@@ -1,11 +1,14 @@
 #include "HtmlTestHelpers.h"
 
+#include "printing/PrivateCupsd.h"
 #include "support/DesktopWindows.h"
 #include "support/X11Window.h"
 
 #include <QApplication>
 #include <QToolButton>
 #include <QtTest>
+
+#include <optional>
 
 // The HTML dialogs on a real X server with openbox: stacking and focus as the window manager
 // keeps them, beside the boxes the program asks while they are up.
@@ -70,6 +73,13 @@ void TestDesktopHtmlDialogs::boxAboveTheDialogsWithTheKeys()
 {
     QFETCH(QStringList, dialogs);
     QFETCH(QString, box);
+    // A printer of the test's own, so that the printer box comes up on any machine (with none
+    // installed, Print Setup says so instead).
+    std::optional<PrivateCupsd> cupsd;
+    if (box == QLatin1String("printer box")) {
+        QString failure;
+        QVERIFY2(cupsd.emplace().start(failure), qPrintable(failure));
+    }
     FrameFixture f;
     QVERIFY(framed(f.frame()));
     frmNotePad *doc = f.active();
@@ -122,8 +132,7 @@ void TestDesktopHtmlDialogs::secondCommandRaisesAndActivates()
     QTRY_VERIFY(X11Window::stackingIndex(above) > X11Window::stackingIndex(first));
     QTRY_VERIFY(X11Window::isActive(above));
     // Back in the document, as a click on the frame's caption bar brings one.
-    X11Window::activateThroughWindowManager(f.frame());
-    QTRY_VERIFY(X11Window::isActive(f.frame()));
+    QVERIFY(activated(f.frame()));
 
     QCOMPARE(openNamed(f, dialog), first);
     QTRY_VERIFY(X11Window::stackingIndex(first) > X11Window::stackingIndex(above));

@@ -1,4 +1,5 @@
 #include "platform/RichTextBox.h"
+#include "support/ExactText.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -9,10 +10,6 @@
 // The editor's text on a real X server: the selection clipboard, the middle button and drag and
 // drop, which the offscreen platform doesn't have.
 namespace {
-
-// Text that Qt's own routes would change: a no-break space, the characters Qt's document keeps for
-// itself, a line separator and a line end.
-const QString Exact = QStringLiteral("a\u00a0b\u2029c\ufdd0d\ufdd1e\u2028f\r\ng");
 
 // Two editors side by side in one window.
 struct TwoEditors
@@ -65,7 +62,7 @@ void TestDesktopRichTextBox::initTestCase()
 void TestDesktopRichTextBox::selectionAndMiddleButtonCarryTextExactly()
 {
     TwoEditors editors;
-    editors.left.setText("[" + Exact + "]");
+    editors.left.setText("[" + ExactText + "]");
     editors.right.setText(QStringLiteral("<>"));
     editors.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editors.window));
@@ -73,23 +70,23 @@ void TestDesktopRichTextBox::selectionAndMiddleButtonCarryTextExactly()
 
     // Selected with the mouse, the text is the selection.
     const QPoint from = placeOf(&editors.left, 1);
-    const QPoint to = placeOf(&editors.left, 1 + qtLength(Exact));
+    const QPoint to = placeOf(&editors.left, 1 + qtLength(ExactText));
     QTest::mousePress(window, Qt::LeftButton, {}, from);
     QTest::mouseMove(window, to);
     QTest::mouseRelease(window, Qt::LeftButton, {}, to);
-    QCOMPARE(editors.left.SelText(), Exact);
-    QTRY_COMPARE(QGuiApplication::clipboard()->text(QClipboard::Selection), Exact);
+    QCOMPARE(editors.left.SelText(), ExactText);
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(QClipboard::Selection), ExactText);
 
     // The middle button puts it in where it clicks.
     QTest::mouseClick(window, Qt::MiddleButton, {}, placeOf(&editors.right, 1));
-    QCOMPARE(editors.right.Text(), "<" + Exact + ">");
-    QCOMPARE(editors.left.Text(), "[" + Exact + "]");
+    QCOMPARE(editors.right.Text(), "<" + ExactText + ">");
+    QCOMPARE(editors.left.Text(), "[" + ExactText + "]");
 
     // So does exact text another program selected.
     editors.right.setText(QStringLiteral("<>"));
-    QGuiApplication::clipboard()->setText("(" + Exact + ")", QClipboard::Selection);
+    QGuiApplication::clipboard()->setText("(" + ExactText + ")", QClipboard::Selection);
     QTest::mouseClick(window, Qt::MiddleButton, {}, placeOf(&editors.right, 1));
-    QCOMPARE(editors.right.Text(), "<(" + Exact + ")>");
+    QCOMPARE(editors.right.Text(), "<(" + ExactText + ")>");
 }
 
 void TestDesktopRichTextBox::dragAndDropCarriesTextExactly_data()
@@ -103,16 +100,16 @@ void TestDesktopRichTextBox::dragAndDropCarriesTextExactly()
 {
     QFETCH(bool, withinOneEditor);
     TwoEditors editors;
-    editors.left.setText("[" + Exact + "]<>");
+    editors.left.setText("[" + ExactText + "]<>");
     editors.right.setText(QStringLiteral("<>"));
     editors.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editors.window));
     QWindow *window = editors.window.windowHandle();
     editors.left.setSelStart(1);
-    editors.left.setSelLength(Exact.size());
+    editors.left.setSelLength(ExactText.size());
 
     RichTextBox *target = withinOneEditor ? &editors.left : &editors.right;
-    const int targetPosition = withinOneEditor ? qtLength(Exact) + 3 : 1;
+    const int targetPosition = withinOneEditor ? qtLength(ExactText) + 3 : 1;
     const QPoint start = placeOf(&editors.left, 2);
     const QPoint drop = placeOf(target, targetPosition);
     QTest::mousePress(window, Qt::LeftButton, {}, start);
@@ -125,9 +122,9 @@ void TestDesktopRichTextBox::dragAndDropCarriesTextExactly()
     QTest::mouseMove(window, start + QPoint(QApplication::startDragDistance() + 5, 0));
 
     if (withinOneEditor) {
-        QTRY_COMPARE(editors.left.Text(), "[]<" + Exact + ">");
+        QTRY_COMPARE(editors.left.Text(), "[]<" + ExactText + ">");
     } else {
-        QTRY_COMPARE(editors.right.Text(), "<" + Exact + ">");
+        QTRY_COMPARE(editors.right.Text(), "<" + ExactText + ">");
         QCOMPARE(editors.left.Text(), QStringLiteral("[]<>"));
     }
 }

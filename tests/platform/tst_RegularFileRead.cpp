@@ -5,19 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <unistd.h>
-
 using Status = RegularFileBytes::Status;
 Q_DECLARE_METATYPE(Status)
-
-namespace {
-// A file of `size` bytes that takes no room on the disk: all of it a hole.
-QString sparseFile(const QString &path, qint64 size)
-{
-    writeTestFile(path, QByteArray());
-    return ::truncate(QFile::encodeName(path).constData(), off_t(size)) == 0 ? path : QString();
-}
-} // namespace
 
 class tst_RegularFileRead : public QObject
 {
@@ -63,7 +52,7 @@ void tst_RegularFileRead::limits()
     QTemporaryDir dir;
     bool isSize = false;
     const qint64 size = file.toLongLong(&isSize);
-    const QString path = isSize ? sparseFile(dir.filePath("file"), size) : file;
+    const QString path = isSize ? sparseTestFile(dir.filePath("file"), size) : file;
     QVERIFY(!path.isEmpty());
     // Whatever happens, the read can't take more than this.
     const AddressSpaceLimit memory(64 << 20);
@@ -90,7 +79,7 @@ void tst_RegularFileRead::memoryRunningOutFailsCleanly()
 {
     QFETCH(qint64, size);
     QTemporaryDir dir;
-    const QString path = sparseFile(dir.filePath("huge.txt"), size);
+    const QString path = sparseTestFile(dir.filePath("huge.txt"), size);
     QVERIFY(!path.isEmpty());
 
     RegularFileBytes bytes;
@@ -106,7 +95,7 @@ void tst_RegularFileRead::memoryRunningOutFailsCleanly()
     QCOMPARE(bytes.bytes.size(), 0);
     // All given back: a file half the size fits now.
     const AddressSpaceLimit memory(64 << 20);
-    const QByteArray half = QFile::encodeName(sparseFile(path, 32 << 20));
+    const QByteArray half = QFile::encodeName(sparseTestFile(path, 32 << 20));
     QCOMPARE(readRegularFile(half, -1, 32 << 20).status, Status::Read);
 }
 

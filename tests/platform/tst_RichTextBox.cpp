@@ -1,4 +1,5 @@
 #include "platform/RichTextBox.h"
+#include "support/ExactText.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -15,10 +16,6 @@ QString crlf(const QString &text)
 }
 
 const QString Sample = QStringLiteral("ab\r\ncd\r\n\r\nef\r\n");
-
-// Text that Qt's own routes would change: a no-break space, the characters Qt's document keeps for
-// itself, a line separator and a line end.
-const QString Exact = QStringLiteral("a\u00a0b\u2029c\ufdd0d\ufdd1e\u2028f\r\ng");
 
 } // namespace
 
@@ -195,10 +192,10 @@ void TestRichTextBox::typedReservedCharactersStay()
     box.setText(QStringLiteral("1\r\n2"));
     box.setSelStart(1);
     QInputMethodEvent composed;
-    composed.setCommitString(Exact);
+    composed.setCommitString(ExactText);
     QApplication::sendEvent(&box, &composed);
-    QCOMPARE(box.Text(), "1" + Exact + "\r\n2");
-    QCOMPARE(box.SelStart(), 1 + Exact.size());
+    QCOMPARE(box.Text(), "1" + ExactText + "\r\n2");
+    QCOMPARE(box.SelStart(), 1 + ExactText.size());
     box.undo();
     QCOMPARE(box.Text(), QStringLiteral("1\r\n2"));
 }
@@ -214,7 +211,7 @@ void TestRichTextBox::droppedTextGoesInExactly()
     between.setPosition(1);
     const QPoint at = box.cursorRect(between).center();
     QMimeData data;
-    data.setText(Exact);
+    data.setText(ExactText);
 
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(box.viewport(), &enter);
@@ -223,8 +220,8 @@ void TestRichTextBox::droppedTextGoesInExactly()
     QApplication::sendEvent(box.viewport(), &drop);
 
     QVERIFY(drop.isAccepted());
-    QCOMPARE(box.Text(), "[" + Exact + "]");
-    QCOMPARE(box.SelStart(), 1 + Exact.size());
+    QCOMPARE(box.Text(), "[" + ExactText + "]");
+    QCOMPARE(box.SelStart(), 1 + ExactText.size());
 }
 
 void TestRichTextBox::everySelectionReadsBackExactly()

@@ -14,6 +14,9 @@
 #include <cups/cups.h>
 #include <memory>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 // A cupsd of the test's own: its configuration, spool and socket in a temporary folder, raw queues
 // whose device is a file. The queue "booklet" accepts jobs, "refusing" does not; NoQueues makes a
 // server with no printer at all. It keeps every job's bytes in its spool, so a test reads what
@@ -98,6 +101,8 @@ inline bool PrivateCupsd::start(QString &failure)
                   .toUtf8());
 
     m_server.setProcessChannelMode(QProcess::MergedChannels);
+    // The server ends with the test even when the test is killed or crashes before stop().
+    m_server.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_server.start(QStringLiteral("/usr/sbin/cupsd"),
         { QStringLiteral("-f"), QStringLiteral("-c"), root + QStringLiteral("/cupsd.conf"),
             QStringLiteral("-s"), root + QStringLiteral("/cups-files.conf") });

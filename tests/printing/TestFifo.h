@@ -27,7 +27,8 @@ public:
         m_made = mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
         m_guard = std::thread([this, deadline] {
             std::unique_lock<std::mutex> lock(m_mutex);
-            if (!m_done.wait_for(lock, deadline, [this] { return m_stopping; })) {
+            // Only an open still waiting is rescued: a read end the test opened was never wanted.
+            if (!m_done.wait_for(lock, deadline, [this] { return m_stopping; }) && m_reader < 0) {
                 m_rescued = true;
                 openReaderLocked();
             }

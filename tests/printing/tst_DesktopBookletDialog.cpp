@@ -56,8 +56,7 @@ void TestDesktopBookletDialog::frameActivationGivesTheEditorTheKeys()
     QTRY_VERIFY(X11Window::isActive(shown));
 
     // As a click on the frame's caption bar activates it.
-    X11Window::activateThroughWindowManager(f.frame());
-    QTRY_VERIFY(X11Window::isActive(f.frame()));
+    QVERIFY(activated(f.frame()));
     QTRY_VERIFY(X11Window::hasInputFocus(f.frame()));
     QTRY_COMPARE(QApplication::focusWidget(), doc->Text1);
     doc->Text1->moveCursor(QTextCursor::End);

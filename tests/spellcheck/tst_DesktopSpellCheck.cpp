@@ -70,8 +70,7 @@ void TestDesktopSpellCheck::shownActiveWithReturnOnStart()
     SpellFixture f;
     startUnchanged(f, f.active(), QStringLiteral("Qwzx"));
     QVERIFY(framed(f.frame()));
-    X11Window::activateThroughWindowManager(f.frame());
-    QTRY_VERIFY(X11Window::isActive(f.frame()));
+    QVERIFY(activated(f.frame()));
 
     for (int show = 1; show <= 2; ++show) {
         FrameFixture::choose(f.active(), "SpellMenu");
@@ -93,8 +92,7 @@ void TestDesktopSpellCheck::shownActiveWithReturnOnStart()
         QTRY_COMPARE(shown, QStringList { QStringLiteral("Qwzx") });
         QTRY_COMPARE(f.window->Label1->text(), QStringLiteral("Done Searching"));
         disconnect(answering);
-        X11Window::activateThroughWindowManager(f.frame());
-        QTRY_VERIFY(X11Window::isActive(f.frame()));
+        QVERIFY(activated(f.frame()));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "SpellFixture.h"
 
+#include <cerrno>
+
 // The scan's words: how they are cut from the text, looked up and answered.
 class TestSpellScan : public QObject
 {
@@ -243,9 +245,9 @@ void TestSpellScan::addThatCannotWriteTellsWhyAndKeepsTheWord()
     QCOMPARE(f.dialogs.messages().size(), 1);
     const ScriptedDialogs::Question box = f.dialogs.messages().first();
     QCOMPARE(box.text,
-        QStringLiteral("The word list file %1 could not be written: No such file or directory.\n\n"
+        QStringLiteral("The word list file %1 could not be written: %2.\n\n"
                        "The word is known for this run only.")
-            .arg(f.path));
+            .arg(f.path, qt_error_string(ENOENT)));
     QCOMPARE(box.icon, MsgIcon::Exclamation);
     QCOMPARE(box.buttons, MsgButtons::OK);
     QCOMPARE(windowState(f.window), QStringLiteral("Done Searching | Start Exit - - -"));

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+
 namespace {
 
 // Gives its bytes, then fails every read.
@@ -310,11 +312,11 @@ void TestWordListFile::appendFailureIsReportedAndTheWordStillFiled_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<qint64>("sizeLimit"); // 0: none
     QTest::addColumn<QString>("reason");
+    // The system's reasons in the system's language ("No such file or directory" in English).
     QTest::newRow("missing folder") << m_dir.filePath(QStringLiteral("nowhere/tw_spell.dat"))
-                                    << qint64(0) << QStringLiteral("No such file or directory");
+                                    << qint64(0) << qt_error_string(ENOENT);
     QTest::newRow("a folder") << m_dir.path() << qint64(0) << QStringLiteral("Not a regular file");
-    QTest::newRow("file may not grow")
-        << listPath() << qint64(9) << QStringLiteral("File too large");
+    QTest::newRow("file may not grow") << listPath() << qint64(9) << qt_error_string(EFBIG);
 }
 
 void TestWordListFile::appendFailureIsReportedAndTheWordStillFiled()

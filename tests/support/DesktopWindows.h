@@ -14,6 +14,9 @@ class QWidget;
 bool framed(QWidget *window);
 // The outer rectangle the X server holds, once the window is framed where Qt asked.
 bool outerSettles(QWidget *window, QRect *outer);
+// Activates the window as a click on its caption bar does; true once the window manager calls it
+// active.
+bool activated(QWidget *window);
 
 // What a modal box looked like on the X server.
 struct BoxSeen

@@ -19,6 +19,12 @@ QString writeTestFile(const QString &path, const QByteArray &bytes)
     return path;
 }
 
+QString sparseTestFile(const QString &path, qint64 size)
+{
+    writeTestFile(path, QByteArray());
+    return ::truncate(QFile::encodeName(path).constData(), off_t(size)) == 0 ? path : QString();
+}
+
 QByteArray testFileBytes(const QString &path)
 {
     QFile file(path);

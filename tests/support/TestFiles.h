@@ -9,6 +9,9 @@
 QString writeTestFile(const QString &path, const QByteArray &bytes);
 // The file's bytes, or an empty array when it can't be read.
 QByteArray testFileBytes(const QString &path);
+// Writes a file of `size` bytes that takes no room on the disk, all of it a hole; returns its path,
+// or an empty string when the file system can't hold it.
+QString sparseTestFile(const QString &path, qint64 size);
 // One 30-byte workspace record: the 16-bit little-endian count, the text, zero bytes.
 QByteArray workspaceRecord(const QByteArray &text);
 
