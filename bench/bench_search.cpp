@@ -3,7 +3,7 @@
 #include "editor/FindCommands.h"
 #include "editor/Search.h"
 #include "editor/frmNotePad.h"
-#include "platform/RichTextBox.h"
+#include "textbox/RichTextBox.h"
 #include "support/FrameFixture.h"
 
 #include <QTest>

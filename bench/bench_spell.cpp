@@ -5,7 +5,7 @@
 #include "editor/frmMDI.h"
 #include "editor/frmNotePad.h"
 #include "platform/DoEvents.h"
-#include "platform/RichTextBox.h"
+#include "textbox/RichTextBox.h"
 #include "spellcheck/SpellCheck.h"
 #include "spellcheck/WordListFile.h"
 #include "spellcheck/WordStore.h"

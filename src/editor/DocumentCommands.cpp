@@ -4,7 +4,7 @@
 #include "frmMDI.h"
 #include "frmNotePad.h"
 
-#include "platform/RichTextBox.h"
+#include "textbox/RichTextBox.h"
 
 int TakeDocSlot()
 {

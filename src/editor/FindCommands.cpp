@@ -7,7 +7,7 @@
 #include "frmNotePad.h"
 
 #include "platform/Dialogs.h"
-#include "platform/RichTextBox.h"
+#include "textbox/RichTextBox.h"
 
 #include <QLineEdit>
 

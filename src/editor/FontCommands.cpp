@@ -3,7 +3,7 @@
 #include "frmMDI.h"
 #include "frmNotePad.h"
 
-#include "platform/RichTextBox.h"
+#include "textbox/RichTextBox.h"
 
 #include <QAction>
 #include <QPointer>

@@ -8,7 +8,7 @@
 #include "frmMDI.h"
 #include "frmNotePad.h"
 #include "platform/Hourglass.h"
-#include "platform/RichTextBox.h"
+#include "textbox/RichTextBox.h"
 #include "platform/UpperCase.h"
 
 #include <new>

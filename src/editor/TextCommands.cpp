@@ -2,7 +2,7 @@
 
 #include "ActiveDocument.h"
 
-#include "platform/RichTextBox.h"
+#include "textbox/RichTextBox.h"
 
 #include <QApplication>
 #include <QLineEdit>

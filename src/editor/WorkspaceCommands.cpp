@@ -6,7 +6,7 @@
 #include "frmNotePad.h"
 #include "platform/Dialogs.h"
 #include "platform/Geometry.h"
-#include "platform/RichTextBox.h"
+#include "textbox/RichTextBox.h"
 #include "platform/WindowFrame.h"
 
 #include <QGuiApplication>

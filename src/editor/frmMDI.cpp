@@ -15,7 +15,7 @@
 #include "platform/Geometry.h"
 #include "platform/Paths.h"
 #include "platform/PictureButton.h"
-#include "platform/RichTextBox.h"
+#include "textbox/RichTextBox.h"
 
 #include <QApplication>
 #include <QCloseEvent>

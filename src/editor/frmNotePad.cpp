@@ -9,7 +9,7 @@
 #include "ToolbarCommands.h"
 #include "frmMDI.h"
 #include "platform/FreedMemory.h"
-#include "platform/RichTextBox.h"
+#include "textbox/RichTextBox.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>

@@ -6,7 +6,7 @@
 
 #include "editor/ActiveDocument.h"
 #include "platform/Controls.h"
-#include "platform/RichTextBox.h"
+#include "textbox/RichTextBox.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

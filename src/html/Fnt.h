@@ -2,7 +2,7 @@
 
 #include "ToolDialog.h"
 
-#include "platform/TextBox.h"
+#include "textbox/TextBox.h"
 
 class ColourPalette;
 class QCheckBox;

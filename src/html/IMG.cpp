@@ -5,7 +5,7 @@
 
 #include "editor/ActiveDocument.h"
 #include "platform/Controls.h"
-#include "platform/RichTextBox.h"
+#include "textbox/RichTextBox.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

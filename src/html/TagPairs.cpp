@@ -1,6 +1,6 @@
 #include "TagPairs.h"
 
-#include "platform/RichTextBox.h"
+#include "textbox/RichTextBox.h"
 
 #include <QString>
 

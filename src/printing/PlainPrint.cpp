@@ -5,7 +5,7 @@
 
 #include "editor/ActiveDocument.h"
 #include "platform/Dialogs.h"
-#include "platform/RichTextBox.h"
+#include "textbox/RichTextBox.h"
 
 void printPieces(const QString &text, PrintSurface &surface)
 {

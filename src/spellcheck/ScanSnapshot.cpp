@@ -1,6 +1,6 @@
 #include "ScanSnapshot.h"
 
-#include "platform/RichTextBox.h"
+#include "textbox/RichTextBox.h"
 
 ScanSnapshot::~ScanSnapshot()
 {

@@ -7,7 +7,7 @@
 #include "editor/AppState.h"
 #include "platform/Dialogs.h"
 #include "platform/DoEvents.h"
-#include "platform/RichTextBox.h"
+#include "textbox/RichTextBox.h"
 #include "platform/UpperCase.h"
 
 #include <QCoreApplication>

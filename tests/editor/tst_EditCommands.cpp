@@ -3,7 +3,7 @@
 #include "editor/frmFind.h"
 #include "editor/frmMDI.h"
 #include "editor/frmNotePad.h"
-#include "platform/RichTextBox.h"
+#include "textbox/RichTextBox.h"
 #include "support/ExactText.h"
 #include "support/FrameFixture.h"
 #include "support/TestFiles.h"

@@ -4,7 +4,7 @@
 #include "editor/RecentMenus.h"
 #include "editor/frmMDI.h"
 #include "editor/frmNotePad.h"
-#include "platform/RichTextBox.h"
+#include "textbox/RichTextBox.h"
 #include "platform/SettingsStore.h"
 #include "support/FrameFixture.h"
 #include "support/TestFiles.h"

@@ -5,7 +5,7 @@
 #include "editor/frmMDI.h"
 #include "editor/frmNotePad.h"
 #include "platform/Paths.h"
-#include "platform/RichTextBox.h"
+#include "textbox/RichTextBox.h"
 #include "support/FrameFixture.h"
 #include "support/TestFiles.h"
 

@@ -3,7 +3,7 @@
 #include "editor/frmMDI.h"
 #include "editor/frmNotePad.h"
 #include "platform/Geometry.h"
-#include "platform/RichTextBox.h"
+#include "textbox/RichTextBox.h"
 #include "support/FrameFixture.h"
 
 #include <QAction>

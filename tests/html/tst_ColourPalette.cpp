@@ -6,7 +6,7 @@
 #include "html/HtmlState.h"
 #include "html/NewHTM.h"
 #include "platform/Geometry.h"
-#include "platform/RichTextBox.h"
+#include "textbox/RichTextBox.h"
 #include "support/FrameFixture.h"
 
 #include <QLineEdit>

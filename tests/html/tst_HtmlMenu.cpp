@@ -7,7 +7,7 @@
 #include "html/HtmlState.h"
 #include "html/IMG.h"
 #include "html/Lnk.h"
-#include "platform/RichTextBox.h"
+#include "textbox/RichTextBox.h"
 #include "support/FrameFixture.h"
 
 #include <QAction>

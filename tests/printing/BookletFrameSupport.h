@@ -2,7 +2,7 @@
 
 #include "editor/frmMDI.h"
 #include "editor/frmNotePad.h"
-#include "platform/RichTextBox.h"
+#include "textbox/RichTextBox.h"
 #include "printing/BookPrint.h"
 #include "printing/PrintState.h"
 #include "support/FrameFixture.h"

@@ -1,7 +1,7 @@
 #include "PrivateCupsd.h"
 #include "editor/frmMDI.h"
 #include "editor/frmNotePad.h"
-#include "platform/RichTextBox.h"
+#include "textbox/RichTextBox.h"
 #include "printing/PlainPrint.h"
 #include "printing/PrintState.h"
 #include "printing/PrinterSurface.h"

@@ -1,6 +1,6 @@
 #include "PrivateCupsd.h"
 #include "editor/frmNotePad.h"
-#include "platform/RichTextBox.h"
+#include "textbox/RichTextBox.h"
 #include "support/FrameFixture.h"
 
 #include <QPrinterInfo>

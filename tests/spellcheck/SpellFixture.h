@@ -3,7 +3,7 @@
 #include "editor/AppState.h"
 #include "editor/frmMDI.h"
 #include "editor/frmNotePad.h"
-#include "platform/RichTextBox.h"
+#include "textbox/RichTextBox.h"
 #include "spellcheck/SpellCheck.h"
 #include "support/FrameFixture.h"
 #include "support/TestFiles.h"

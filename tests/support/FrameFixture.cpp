@@ -3,7 +3,7 @@
 #include "CommandWiring.h"
 #include "editor/frmMDI.h"
 #include "editor/frmNotePad.h"
-#include "platform/RichTextBox.h"
+#include "textbox/RichTextBox.h"
 
 #include <QAction>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "platform/RichTextBox.h"
+#include "textbox/RichTextBox.h"
 #include "support/ExactText.h"
 
 #include <QClipboard>

@@ -1,6 +1,6 @@
-#include "platform/EdgeScrolling.h"
-#include "platform/EditorLayout.h"
-#include "platform/RichTextBox.h"
+#include "textbox/EdgeScrolling.h"
+#include "textbox/EditorLayout.h"
+#include "textbox/RichTextBox.h"
 
 #include <QScrollBar>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "platform/EditorLayout.h"
-#include "platform/LongLines.h"
-#include "platform/RichTextBox.h"
+#include "textbox/EditorLayout.h"
+#include "textbox/LongLines.h"
+#include "textbox/RichTextBox.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
