@@ -8,11 +8,27 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace {
 
 // Characters laid out beyond each side of the clip, for glyphs that reach past their own cell
 // and for shaping that looks at the characters around.
 constexpr int SpareCharacters = 8;
+
+bool isRightToLeft(QChar c)
+{
+    switch (c.direction()) {
+    case QChar::DirR:
+    case QChar::DirAL:
+    case QChar::DirRLE:
+    case QChar::DirRLO:
+    case QChar::DirRLI:
+        return true;
+    default:
+        return false;
+    }
+}
 
 } // namespace
 
@@ -42,7 +58,17 @@ void drawShownPart(QPainter *painter, const QTextBlock &block, const QPointF &of
     range.setPosition(block.position() + from);
     range.setPosition(block.position() + to, QTextCursor::KeepAnchor);
 
-    QTextLayout part(range.selectedText(), block.document()->defaultFont());
+    const QString text = range.selectedText();
+    // Right-to-left text is placed by its whole run, which the part may cut: such a line is
+    // drawn whole.
+    if (std::any_of(text.cbegin(), text.cend(), isRightToLeft)) {
+        layout->draw(painter, offset, selections, clip);
+        if (cursorPosition >= 0) {
+            layout->drawCursor(painter, offset, cursorPosition, cursorWidth);
+        }
+        return;
+    }
+    QTextLayout part(text, block.document()->defaultFont());
     part.setTextOption(layout->textOption());
     part.beginLayout();
     QTextLine partLine = part.createLine();
