@@ -6,7 +6,7 @@
 #include "Lnk.h"
 #include "NewHTM.h"
 
-#include "editor/frmMDI.h"
+#include "editor/windows/frmMDI.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "PortChannels.h"
 #include "PrintState.h"
 
-#include "editor/OpenSaveCommands.h"
-#include "editor/frmNotePad.h"
+#include "editor/commands/OpenSaveCommands.h"
+#include "editor/windows/frmNotePad.h"
 
 #include <QCoreApplication>
 #include <QLabel>

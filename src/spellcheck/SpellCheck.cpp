@@ -1,7 +1,7 @@
 #include "SpellCheck.h"
 
 #include "WordListFile.h"
-#include "editor/AppState.h"
+#include "editor/rules/AppState.h"
 #include "platform/Controls.h"
 #include "platform/DoEvents.h"
 #include "platform/Geometry.h"

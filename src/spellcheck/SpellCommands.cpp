@@ -1,8 +1,8 @@
 #include "SpellCommands.h"
 
 #include "SpellCheck.h"
-#include "editor/frmMDI.h"
-#include "editor/frmNotePad.h"
+#include "editor/windows/frmMDI.h"
+#include "editor/windows/frmNotePad.h"
 
 #include <QAction>
 
