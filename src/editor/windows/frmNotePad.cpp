@@ -9,6 +9,7 @@
 #include "editor/commands/ToolbarCommands.h"
 #include "editor/windows/frmMDI.h"
 #include "platform/FreedMemory.h"
+#include "platform/MenuText.h"
 #include "textbox/RichTextBox.h"
 
 #include <QActionGroup>
@@ -159,8 +160,7 @@ void frmNotePad::buildWindowList()
     frmNotePad *active = frmMDI::instance()->activeDocument();
     int number = 1;
     for (frmNotePad *doc : docs) {
-        QString caption = doc->Caption();
-        caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        const QString caption = literalMenuText(doc->Caption());
         QAction *item = mnuFile->addAction(
             number <= 9 ? QStringLiteral("&%1 %2").arg(number).arg(caption) : caption);
         item->setCheckable(true);
