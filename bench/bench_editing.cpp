@@ -1,8 +1,8 @@
 #include "BenchTiming.h"
 #include "benches.h"
 
-#include "editor/OpenSaveCommands.h"
-#include "editor/frmNotePad.h"
+#include "editor/commands/OpenSaveCommands.h"
+#include "editor/windows/frmNotePad.h"
 #include "support/FrameFixture.h"
 #include "textbox/RichTextBox.h"
 

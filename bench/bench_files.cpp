@@ -1,9 +1,9 @@
 #include "BenchTiming.h"
 #include "benches.h"
 
-#include "editor/OpenSaveCommands.h"
-#include "editor/frmMDI.h"
-#include "editor/frmNotePad.h"
+#include "editor/commands/OpenSaveCommands.h"
+#include "editor/windows/frmMDI.h"
+#include "editor/windows/frmNotePad.h"
 #include "textbox/RichTextBox.h"
 #include "support/FrameFixture.h"
 

@@ -1,7 +1,7 @@
 #include "benches.h"
 
-#include "editor/OpenSaveCommands.h"
-#include "editor/frmNotePad.h"
+#include "editor/commands/OpenSaveCommands.h"
+#include "editor/windows/frmNotePad.h"
 #include "textbox/RichTextBox.h"
 #include "support/FrameFixture.h"
 

@@ -1,8 +1,8 @@
 #include "benches.h"
 
-#include "editor/FindCommands.h"
-#include "editor/Search.h"
-#include "editor/frmNotePad.h"
+#include "editor/commands/FindCommands.h"
+#include "editor/rules/Search.h"
+#include "editor/windows/frmNotePad.h"
 #include "textbox/RichTextBox.h"
 #include "support/FrameFixture.h"
 

@@ -1,9 +1,9 @@
 #include "BenchTiming.h"
 #include "benches.h"
 
-#include "editor/AppState.h"
-#include "editor/frmMDI.h"
-#include "editor/frmNotePad.h"
+#include "editor/rules/AppState.h"
+#include "editor/windows/frmMDI.h"
+#include "editor/windows/frmNotePad.h"
 #include "platform/DoEvents.h"
 #include "textbox/RichTextBox.h"
 #include "spellcheck/SpellCheck.h"

@@ -1,8 +1,8 @@
 #include "CommandWiring.h"
 
-#include "editor/EditCommands.h"
-#include "editor/FileCommands.h"
-#include "editor/frmMDI.h"
+#include "editor/commands/EditCommands.h"
+#include "editor/commands/FileCommands.h"
+#include "editor/windows/frmMDI.h"
 #include "html/HtmlCommands.h"
 #include "printing/PrintCommands.h"
 #include "spellcheck/SpellCommands.h"

@@ -1,6 +1,6 @@
 #include "CommandWiring.h"
-#include "editor/CommandLine.h"
-#include "editor/frmMDI.h"
+#include "editor/rules/CommandLine.h"
+#include "editor/windows/frmMDI.h"
 #include "platform/ProgramStyle.h"
 
 #include <QApplication>

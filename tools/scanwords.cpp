@@ -3,8 +3,8 @@
 // line, the Spell Checker loads the word list given, and each stop is answered with Ignore.
 //
 //     tarnwick_scanwords WORDLIST TEXTFILE
-#include "editor/AppState.h"
-#include "editor/frmMDI.h"
+#include "editor/rules/AppState.h"
+#include "editor/windows/frmMDI.h"
 #include "spellcheck/SpellCheck.h"
 #include "support/FrameFixture.h"
 

@@ -4,7 +4,7 @@
 #include "DialogLook.h"
 #include "HtmlElements.h"
 
-#include "editor/ActiveDocument.h"
+#include "editor/commands/ActiveDocument.h"
 #include "platform/Controls.h"
 #include "textbox/RichTextBox.h"
 

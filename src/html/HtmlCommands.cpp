@@ -3,8 +3,8 @@
 #include "HtmlDialogs.h"
 #include "HtmlMenu.h"
 
-#include "editor/frmMDI.h"
-#include "editor/frmNotePad.h"
+#include "editor/windows/frmMDI.h"
+#include "editor/windows/frmNotePad.h"
 
 #include <QAction>
 

@@ -3,10 +3,10 @@
 #include "HtmlDialogs.h"
 #include "TagPairs.h"
 
-#include "editor/ActiveDocument.h"
-#include "editor/ClipboardCommands.h"
-#include "editor/MenuItems.h"
-#include "editor/frmNotePad.h"
+#include "editor/commands/ActiveDocument.h"
+#include "editor/commands/ClipboardCommands.h"
+#include "editor/windows/MenuItems.h"
+#include "editor/windows/frmNotePad.h"
 
 #include <QAction>
 #include <QMenu>

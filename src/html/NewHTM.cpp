@@ -4,8 +4,8 @@
 #include "DialogLook.h"
 #include "HtmlElements.h"
 
-#include "editor/DocumentCommands.h"
-#include "editor/frmMDI.h"
+#include "editor/commands/DocumentCommands.h"
+#include "editor/windows/frmMDI.h"
 #include "platform/Controls.h"
 
 #include <QLineEdit>

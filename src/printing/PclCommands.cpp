@@ -3,7 +3,7 @@
 #include "PrintErrors.h"
 #include "PrinterChannel.h"
 
-#include "editor/DocumentEncoding.h"
+#include "editor/rules/DocumentEncoding.h"
 #include "platform/UpperCase.h"
 
 namespace {

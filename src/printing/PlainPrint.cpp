@@ -3,7 +3,7 @@
 #include "PrintState.h"
 #include "PrinterSurface.h"
 
-#include "editor/ActiveDocument.h"
+#include "editor/commands/ActiveDocument.h"
 #include "platform/Dialogs.h"
 #include "textbox/RichTextBox.h"
 

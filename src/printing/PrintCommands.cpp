@@ -4,8 +4,8 @@
 #include "PlainPrint.h"
 #include "PrintSetup.h"
 
-#include "editor/frmMDI.h"
-#include "editor/frmNotePad.h"
+#include "editor/windows/frmMDI.h"
+#include "editor/windows/frmNotePad.h"
 
 #include <QAction>
 #include <QToolButton>

@@ -27,8 +27,8 @@ bool isLongLine(const QTextBlock &block);
 // `clip`: its characters there, the `selections` and the caret at `cursorPosition` (in the block;
 // outside it, no caret), with the block's layout at `offset`. The characters inside the clip are
 // laid out afresh on their own, which costs what the clip holds, where drawing the line's own
-// layout would go through every glyph of the line. Right-to-left text among those characters has the
-// line drawn whole.
+// layout would go through every glyph of the line. Right-to-left text among those characters has
+// the line drawn whole.
 void drawShownPart(QPainter *painter, const QTextBlock &block, const QPointF &offset,
     const QRectF &clip, const QList<QTextLayout::FormatRange> &selections, int cursorPosition,
     int cursorWidth);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/frmMDI.h"
-#include "editor/frmNotePad.h"
+#include "editor/windows/frmMDI.h"
+#include "editor/windows/frmNotePad.h"
 #include "html/Fnt.h"
 #include "html/HtmlState.h"
 #include "html/IMG.h"

@@ -1,6 +1,6 @@
 #include "HtmlTestHelpers.h"
-#include "editor/frmMDI.h"
-#include "editor/frmNotePad.h"
+#include "editor/windows/frmMDI.h"
+#include "editor/windows/frmNotePad.h"
 #include "html/ColourPalette.h"
 #include "html/Fnt.h"
 #include "html/HtmlState.h"

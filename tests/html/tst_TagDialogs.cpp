@@ -1,5 +1,5 @@
 #include "HtmlTestHelpers.h"
-#include "editor/DocumentCommands.h"
+#include "editor/commands/DocumentCommands.h"
 #include "platform/Geometry.h"
 
 #include <QCheckBox>

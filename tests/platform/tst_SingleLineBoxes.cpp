@@ -1,4 +1,4 @@
-#include "editor/frmFind.h"
+#include "editor/windows/frmFind.h"
 #include "html/HtmlTestHelpers.h"
 #include "printing/BookPrint.h"
 #include "spellcheck/SpellCheck.h"

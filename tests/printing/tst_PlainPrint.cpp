@@ -1,6 +1,6 @@
 #include "PrivateCupsd.h"
-#include "editor/frmMDI.h"
-#include "editor/frmNotePad.h"
+#include "editor/windows/frmMDI.h"
+#include "editor/windows/frmNotePad.h"
 #include "textbox/RichTextBox.h"
 #include "printing/PlainPrint.h"
 #include "printing/PrintState.h"

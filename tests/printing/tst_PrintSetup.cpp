@@ -1,5 +1,5 @@
 #include "PrivateCupsd.h"
-#include "editor/frmNotePad.h"
+#include "editor/windows/frmNotePad.h"
 #include "textbox/RichTextBox.h"
 #include "support/FrameFixture.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "editor/AppState.h"
-#include "editor/frmMDI.h"
-#include "editor/frmNotePad.h"
+#include "editor/rules/AppState.h"
+#include "editor/windows/frmMDI.h"
+#include "editor/windows/frmNotePad.h"
 #include "textbox/RichTextBox.h"
 #include "spellcheck/SpellCheck.h"
 #include "support/FrameFixture.h"

@@ -1,7 +1,7 @@
 #include "SpellFixture.h"
 
 #include "CommandWiring.h"
-#include "editor/SearchState.h"
+#include "editor/rules/SearchState.h"
 #include "platform/DoEvents.h"
 #include "platform/Geometry.h"
 #include "platform/UpperCase.h"

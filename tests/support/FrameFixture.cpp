@@ -1,8 +1,8 @@
 #include "FrameFixture.h"
 
 #include "CommandWiring.h"
-#include "editor/frmMDI.h"
-#include "editor/frmNotePad.h"
+#include "editor/windows/frmMDI.h"
+#include "editor/windows/frmNotePad.h"
 #include "textbox/RichTextBox.h"
 
 #include <QAction>

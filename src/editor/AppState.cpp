@@ -1,7 +1,0 @@
-#include "AppState.h"
-
-AppState &App()
-{
-    static AppState state;
-    return state;
-}

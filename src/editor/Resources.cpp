@@ -1,9 +1,0 @@
-#include "Resources.h"
-
-#include <QtGlobal>
-
-void initResources()
-{
-    // Qt ignores a second registration of the same data.
-    Q_INIT_RESOURCE(tarnwick);
-}

@@ -1,7 +1,0 @@
-#include "SearchState.h"
-
-SearchState &searchState()
-{
-    static SearchState state;
-    return state;
-}

@@ -1,0 +1,46 @@
+#include "editor/commands/FileCommands.h"
+
+#include "editor/commands/ActiveDocument.h"
+#include "editor/commands/OpenSaveCommands.h"
+#include "editor/commands/RecentMenus.h"
+#include "editor/commands/SystemEdit.h"
+#include "editor/commands/WorkspaceCommands.h"
+#include "editor/windows/frmMDI.h"
+#include "editor/windows/frmNotePad.h"
+
+#include <QAction>
+#include <QToolButton>
+
+namespace {
+void connectRecentItems(QObject *owner, const QList<QAction *> &items, int first, int last)
+{
+    for (int i = first; i <= last; ++i) {
+        QAction *item = items.at(i);
+        QObject::connect(item, &QAction::triggered, owner, [item] { ReopenRecentFile(item); });
+    }
+}
+} // namespace
+
+void connectFileCommands(frmMDI *frame)
+{
+    QObject::connect(frame->mnuFOpen, &QAction::triggered, frame, [] { ChooseAndLoadDoc(); });
+    QObject::connect(frame->SSCommand1, &QToolButton::clicked, frame, [] { ChooseAndLoadDoc(); });
+    QObject::connect(
+        frame->SSCommand7, &QToolButton::clicked, frame, [] { SaveDocument(ActiveDocument()); });
+    QObject::connect(
+        frame->SaveWorkSpaceMenu, &QAction::triggered, frame, [] { SaveFrameWorkspaceCommand(); });
+    QObject::connect(frame->SystemEditMenu, &QAction::triggered, frame, [] { SystemEdit(); });
+    // The frame's item 5 never shows an entry.
+    connectRecentItems(frame, frame->mnuRecentFile, 0, 4);
+}
+
+void connectFileCommands(frmNotePad *doc)
+{
+    QObject::connect(doc->mnuFOpen, &QAction::triggered, doc, [] { ChooseAndLoadDoc(); });
+    QObject::connect(doc->mnuFSave, &QAction::triggered, doc, [doc] { SaveDocument(doc); });
+    QObject::connect(doc->mnuFSaveAs, &QAction::triggered, doc, [doc] { SaveDocumentAs(doc); });
+    QObject::connect(doc->SaveWorkSpaceMenu, &QAction::triggered, doc,
+        [doc] { SaveDocumentWorkspaceCommand(doc); });
+    QObject::connect(doc->SystemEditMenu, &QAction::triggered, doc, [] { SystemEdit(); });
+    connectRecentItems(doc, doc->mnuRecentFile, 1, 5);
+}

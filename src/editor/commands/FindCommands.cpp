@@ -1,0 +1,62 @@
+#include "editor/commands/FindCommands.h"
+
+#include "editor/commands/ActiveDocument.h"
+#include "editor/rules/Search.h"
+#include "editor/rules/SearchState.h"
+#include "editor/windows/frmFind.h"
+#include "editor/windows/frmNotePad.h"
+
+#include "platform/Dialogs.h"
+#include "platform/ToolWindowSlot.h"
+#include "textbox/RichTextBox.h"
+
+#include <QLineEdit>
+
+void FindNextMatch()
+{
+    RichTextBox *editor = ActiveEditor();
+    if (!editor) {
+        return;
+    }
+    SearchState &state = searchState();
+    const std::optional<int> match = findMatch(editor->Text(), editor->SelStart(), state);
+    if (match) {
+        editor->setSelStart(*match);
+        editor->setSelLength(int(state.SearchText.size()));
+    } else {
+        MsgBox(notFoundMessage(state.SearchText), MsgButtons::OK, MsgIcon::None,
+            QLatin1String(NotFoundTitle));
+        // The box let other events run: take the editor afresh.
+        editor = ActiveEditor();
+    }
+    noteSearchDone(state, editor ? editor->SelStart() : state.LastSearchPos);
+}
+
+void mnuSFind_Click(frmNotePad *doc)
+{
+    QString proposed = doc->Text1->SelText();
+    if (proposed.isEmpty()) {
+        proposed = searchState().SearchText;
+    }
+    frmFind *dialog = frmFind::instance();
+    dialog->Text1->setText(proposed);
+    searchState().FreshSearch = -1;
+    bringToFront(dialog);
+}
+
+void mnuSFindNext_Click(frmNotePad *doc)
+{
+    if (searchState().SearchText.isEmpty()) {
+        mnuSFind_Click(doc);
+        return;
+    }
+    FindNextMatch();
+}
+
+void raiseFindDialog()
+{
+    frmFind *dialog = frmFind::loaded();
+    if (dialog && dialog->isVisible()) {
+        dialog->raise();
+    }
+}

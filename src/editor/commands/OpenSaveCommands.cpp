@@ -1,0 +1,173 @@
+#include "editor/commands/OpenSaveCommands.h"
+
+#include "editor/commands/ActiveDocument.h"
+#include "editor/rules/AppState.h"
+#include "editor/commands/DocumentCommands.h"
+#include "editor/rules/DocumentFile.h"
+#include "editor/commands/RecentMenus.h"
+#include "editor/windows/frmMDI.h"
+#include "editor/windows/frmNotePad.h"
+#include "platform/Hourglass.h"
+#include "textbox/RichTextBox.h"
+#include "platform/UpperCase.h"
+
+#include <new>
+
+const char *const DocumentFileFilter
+    = "All Files (*.*)|*.*|Text Files (*.txt)|*.txt|HTML Documents (*.html)|*.html";
+
+namespace {
+constexpr int OpenFilterAll = 1;
+constexpr int SaveFilterText = 2;
+
+frmNotePad *showReadFile(const QString &path, const DocumentText &file, Hourglass &hourglass);
+} // namespace
+
+QString documentPath(const frmNotePad *doc)
+{
+    return doc->FilePath.isEmpty() ? doc->Caption() : doc->FilePath;
+}
+
+void ChooseAndLoadDoc()
+{
+    frmMDI *frame = frmMDI::instance();
+    CommonDialog &box = frame->CMDialog1;
+    box.FileName.clear();
+    box.Filter = QString::fromLatin1(DocumentFileFilter);
+    box.FilterIndex = OpenFilterAll;
+    if (!box.ShowOpen()) {
+        return;
+    }
+    const QString path = box.FileName;
+    Hourglass hourglass;
+    // The limit counts the bytes read: a file may report a size of 0 or grow while it is read.
+    const DocumentText file = readDocumentFile(path, MaxOpenFileBytes);
+    if (file.status == DocumentText::Status::TooLarge) {
+        hourglass.end();
+        MsgBox(QStringLiteral("The file is too large to open."));
+        return;
+    }
+    showReadFile(path, file, hourglass);
+    hourglass.end();
+    NoteRecentFile(path);
+
+    AppState &app = App();
+    if (app.AllDocsClosed != 0 && HasOpenDocs() == -1) {
+        frame->focusNewButton();
+        frame->showDocumentButtons(true);
+        app.AllDocsClosed = 0;
+    }
+}
+
+frmNotePad *LoadDocFile(const QString &path)
+{
+    // One hourglass from the first byte read until the window holds the text.
+    Hourglass hourglass;
+    return showReadFile(path, readDocumentFile(path), hourglass);
+}
+
+namespace {
+frmNotePad *showReadFile(const QString &path, const DocumentText &file, Hourglass &hourglass)
+{
+    // A file that opens but can't be read or held makes no window either: an empty one would
+    // stand for it.
+    if (file.ok()) {
+        const int n = TakeDocSlot();
+        if (n == 0) {
+            return nullptr;
+        }
+        if (frmNotePad *doc = showFileInNewWindow(n, ansiUpper(path), path, file)) {
+            frmMDI::instance()->showDocumentButtons(true);
+            return doc;
+        }
+    }
+    hourglass.end();
+    MsgBox(QStringLiteral("Can't open file: ") + path);
+    return nullptr;
+}
+} // namespace
+
+frmNotePad *showFileInNewWindow(
+    int n, const QString &caption, const QString &path, const DocumentText &file)
+{
+    frmMDI *frame = frmMDI::instance();
+    frmNotePad *doc = frame->createDocWindow(n);
+    doc->setCaption(caption);
+    doc->FilePath = path;
+    doc->FileEncoding = file.encoding;
+    try {
+        doc->Text1->setText(file.text);
+    } catch (const std::bad_alloc &) {
+        // Out of memory for the editor's copy: the window goes, and whatever it holds with it.
+        frame->tables().slot(n).Changed = 0;
+        doc->unloadWithoutPrompt();
+        return nullptr;
+    }
+    frame->tables().slot(n).Changed = 0;
+    frame->showDocWindow(doc);
+    return doc;
+}
+
+QString AskSaveFileName(const QString &proposal)
+{
+    CommonDialog &box = frmMDI::instance()->CMDialog1;
+    box.FileName = proposal;
+    box.Filter = QString::fromLatin1(DocumentFileFilter);
+    box.FilterIndex = SaveFilterText;
+    if (!box.ShowSave()) {
+        return QString();
+    }
+    return box.FileName;
+}
+
+bool WriteActiveDoc(const QString &path, frmNotePad *doc)
+{
+    if (!doc) {
+        doc = ActiveDocument();
+    }
+    if (!doc) {
+        return false;
+    }
+    const QString text = doc->Text1->Text();
+    const DocumentEncoding encoding = encodingForWrite(text, doc->FileEncoding);
+    QString failure;
+    {
+        Hourglass hourglass;
+        failure = writeDocumentFile(path, text, encoding);
+    }
+    if (!failure.isEmpty()) {
+        MsgBox(failure, MsgButtons::OK, MsgIcon::Exclamation);
+        return false;
+    }
+    doc->setCaption(ansiUpper(path));
+    doc->FilePath = path;
+    doc->FileEncoding = encoding;
+    frmMDI::instance()->tables().slot(doc->Tag().toInt()).Changed = 0;
+    return true;
+}
+
+void SaveDocument(frmNotePad *doc)
+{
+    if (!doc) {
+        return;
+    }
+    const QString name = hasNoFile(doc->Caption()) ? AskSaveFileName(QString()) : documentPath(doc);
+    if (!name.isEmpty()) {
+        WriteActiveDoc(name, doc);
+    }
+}
+
+void SaveDocumentAs(frmNotePad *doc)
+{
+    if (!doc) {
+        return;
+    }
+    const QString proposal
+        = hasNoFile(doc->Caption()) ? QStringLiteral("Untitled.txt") : documentPath(doc);
+    const QString name = AskSaveFileName(proposal);
+    if (name.isEmpty()) {
+        return;
+    }
+    WriteActiveDoc(name, doc);
+    NoteRecentFile(name);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "editor/rules/Captions.h"
+#include "editor/rules/DocumentFile.h"
+
+#include <QString>
+
+class frmNotePad;
+
+// The filter of both file boxes.
+extern const char *const DocumentFileFilter;
+
+// The path Save writes a document with a file to: its real path, or the caption for a window
+// given no path of its own.
+QString documentPath(const frmNotePad *doc);
+
+// The Open command: the Open box, the size limit, the load and the recent-file list.
+void ChooseAndLoadDoc();
+
+// Loads a file into a new document window, captioned with the path upper-cased, and shows it as the
+// active document. A file that can't be opened or read gets "Can't open file: " and the path, and
+// no window: the result is then nullptr. No size limit, nothing recorded.
+frmNotePad *LoadDocFile(const QString &path);
+
+// A new document window in slot n holding a file just read: captioned `caption`, its real path
+// and encoding kept, unchanged, shown as the active document. Null, and no window, when memory
+// runs out before the editor holds the text.
+frmNotePad *showFileInNewWindow(
+    int n, const QString &caption, const QString &path, const DocumentText &file);
+
+// The Save As box proposing a name; the chosen path, or "" when the user cancelled.
+QString AskSaveFileName(const QString &proposal);
+
+// Writes a document window (the active document when none is given) to a file: its text and CR LF.
+// On success the window is captioned with the path upper-cased and unchanged; a failure shows the
+// system's description of it and leaves the window and the old file as they were. True on success.
+bool WriteActiveDoc(const QString &path, frmNotePad *doc = nullptr);
+
+// File > Save of a window, and the toolbar's Save with the active document.
+void SaveDocument(frmNotePad *doc);
+// File > Save As of a window.
+void SaveDocumentAs(frmNotePad *doc);

@@ -1,0 +1,7 @@
+#include "editor/rules/AppState.h"
+
+AppState &App()
+{
+    static AppState state;
+    return state;
+}

@@ -1,0 +1,9 @@
+#include "editor/rules/Resources.h"
+
+#include <QtGlobal>
+
+void initResources()
+{
+    // Qt ignores a second registration of the same data.
+    Q_INIT_RESOURCE(tarnwick);
+}

@@ -1,0 +1,7 @@
+#include "editor/rules/SearchState.h"
+
+SearchState &searchState()
+{
+    static SearchState state;
+    return state;
+}

@@ -1,0 +1,444 @@
+#include "editor/windows/frmMDI.h"
+
+#include "editor/rules/AppState.h"
+#include "editor/commands/DocumentCommands.h"
+#include "editor/rules/DocumentPlacement.h"
+#include "editor/windows/MenuItems.h"
+#include "editor/commands/OpenSaveCommands.h"
+#include "editor/commands/RecentMenus.h"
+#include "editor/rules/Resources.h"
+#include "editor/rules/SearchState.h"
+#include "editor/commands/ToolbarCommands.h"
+#include "editor/commands/WorkspaceCommands.h"
+#include "editor/windows/frmNotePad.h"
+#include "platform/DoEvents.h"
+#include "platform/Geometry.h"
+#include "platform/Paths.h"
+#include "platform/PictureButton.h"
+#include "textbox/RichTextBox.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QIcon>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSessionManager>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace {
+
+frmMDI *theFrame = nullptr;
+
+// Design sizes in twips.
+constexpr int ClientWidth = 8550;
+constexpr int ClientHeight = 4920;
+constexpr int ToolbarHeight = 435;
+constexpr int ButtonSize = 375;
+constexpr int DocumentClientWidth = 5670;
+constexpr int DocumentClientHeight = 4245;
+
+} // namespace
+
+frmMDI::frmMDI()
+{
+    theFrame = this;
+    initResources();
+    setProgramEnding(false);
+    setCaption(QStringLiteral("Tarnwick for Windows95"));
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/pictures/tarnwick32.png"));
+    icon.addFile(QStringLiteral(":/pictures/tarnwick16.png"));
+    setWindowIcon(icon);
+
+    auto *client = new QWidget(this);
+    auto *layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    picToolbar = new QWidget(client);
+    picToolbar->setObjectName(QStringLiteral("picToolbar"));
+    picToolbar->setFixedHeight(twipsToPixels(ToolbarHeight));
+    layout->addWidget(picToolbar);
+    m_clientArea = new QMdiArea(client);
+    m_clientArea->setBackground(QColor(128, 128, 128));
+    // Closing the active window activates the one active before it.
+    m_clientArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    // Every window can be reached, also one moved partly outside the area.
+    m_clientArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_clientArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    layout->addWidget(m_clientArea);
+    setCentralWidget(client);
+
+    buildToolbar();
+    buildMenus();
+    showMenusOf(nullptr);
+
+    connect(m_clientArea, &QMdiArea::subWindowActivated, this, &frmMDI::subWindowActivated);
+    // The desktop session ending closes the frame as its close box does; a Cancel keeps it running.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
+        if (!close()) {
+            manager.cancel();
+        }
+    });
+    Dialogs::setParentWindow(this);
+}
+
+frmMDI::~frmMDI()
+{
+    // Document windows reach back to the frame while they go; let them go first.
+    delete m_clientArea;
+    m_clientArea = nullptr;
+    if (theFrame == this) {
+        theFrame = nullptr;
+    }
+}
+
+frmMDI *frmMDI::instance()
+{
+    return theFrame;
+}
+
+void frmMDI::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    setWindowTitle(caption);
+}
+
+void frmMDI::buildToolbar()
+{
+    struct Button
+    {
+        QToolButton **button;
+        const char *name;
+        int left; // twips
+        const char *picture;
+        int pictureSize;
+    };
+    const Button buttons[] = {
+        { &SSCommand2, "SSCommand2", 0, "new", 16 },
+        { &SSCommand1, "SSCommand1", 360, "open", 13 },
+        { &SSCommand7, "SSCommand7", 720, "save", 16 },
+        { &SSCommand3, "SSCommand3", 1320, "cut", 16 },
+        { &SSCommand4, "SSCommand4", 1680, "copy", 16 },
+        { &SSCommand5, "SSCommand5", 2040, "paste", 16 },
+        { &SSCommand6, "SSCommand6", 2640, "print", 16 },
+    };
+    for (const Button &b : buttons) {
+        auto *button = new PictureButton(picToolbar);
+        button->setObjectName(QString::fromLatin1(b.name));
+        button->setGeometry(
+            twipsToPixels(b.left), 0, twipsToPixels(ButtonSize), twipsToPixels(ButtonSize));
+        button->setIcon(QIcon(QStringLiteral(":/pictures/%1.png").arg(QLatin1String(b.picture))));
+        button->setIconSize(QSize(b.pictureSize, b.pictureSize));
+        *b.button = button;
+    }
+    SSCommand2->setToolTip(QStringLiteral("New"));
+    SSCommand1->setToolTip(QStringLiteral("Open"));
+    SSCommand7->setToolTip(QStringLiteral("Save"));
+    SSCommand3->setToolTip(QStringLiteral("Cut"));
+    SSCommand4->setToolTip(QStringLiteral("Copy"));
+    SSCommand5->setToolTip(QStringLiteral("Paste"));
+    SSCommand6->setToolTip(QStringLiteral("Print"));
+
+    connect(SSCommand2, &QToolButton::clicked, this, [] { CreateUntitledDoc(); });
+}
+
+void frmMDI::buildMenus()
+{
+    mnuFile = new QMenu(QStringLiteral("&File"), this);
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuFNew = addMenuItem(mnuFile, "mnuFNew", QStringLiteral("&New"));
+    NEWHTMLMDI = addMenuItem(mnuFile, "NEWHTMLMDI", QStringLiteral("New HTML"));
+    mnuFOpen = addMenuItem(
+        mnuFile, "mnuFOpen", QStringLiteral("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuFile->addSeparator()->setObjectName(QStringLiteral("Nul15"));
+    SaveWorkSpaceMenu = addMenuItem(mnuFile, "SaveWorkSpaceMenu", QStringLiteral("Save Workspace"));
+    mnuFile->addSeparator()->setObjectName(QStringLiteral("Nul8"));
+    mnuFExit = addMenuItem(mnuFile, "mnuFExit", QStringLiteral("E&xit"));
+    mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuSeparator"));
+    mnuRecentFile = addRecentFileItems(mnuFile);
+
+    mnuOptions = new QMenu(QStringLiteral("&Options"), this);
+    mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
+    mnuOToolbar = addMenuItem(mnuOptions, "mnuOToolbar", QStringLiteral("&Toolbar"));
+    mnuOToolbar->setCheckable(true);
+
+    SystemEditMenu = new QAction(QStringLiteral("System Edit"), this);
+    SystemEditMenu->setObjectName(QStringLiteral("SystemEditMenu"));
+
+    HelpMenu = new QMenu(QStringLiteral("&Help"), this);
+    HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
+    AboutMenu = addMenuItem(HelpMenu, "AboutMenu", QStringLiteral("About Tarnwick"));
+    HelpMenu->addSeparator()->setObjectName(QStringLiteral("Nul6"));
+    TarnwickHelp = addMenuItem(
+        HelpMenu, "TarnwickHelp", QStringLiteral("Tarnwick Help"), QKeySequence(Qt::Key_F1));
+
+    m_frameMenuBar = { mnuFile->menuAction(), mnuOptions->menuAction(), SystemEditMenu,
+        HelpMenu->menuAction() };
+
+    connect(mnuFNew, &QAction::triggered, this, [] { CreateUntitledDoc(); });
+    connect(mnuFExit, &QAction::triggered, this, &frmMDI::endProgram);
+    connect(
+        mnuOptions, &QMenu::aboutToShow, this, [this] { mnuOToolbar->setChecked(ToolbarShown()); });
+    connect(mnuOToolbar, &QAction::triggered, this, [this] { ToggleToolbar(mnuOToolbar); });
+}
+
+void frmMDI::showMenusOf(frmNotePad *doc)
+{
+    QMenuBar *bar = menuBar();
+    bar->clear();
+    if (!doc) {
+        bar->addActions(m_frameMenuBar);
+        return;
+    }
+    for (QMenu *menu : doc->menuBarMenus()) {
+        bar->addMenu(menu);
+    }
+}
+
+void frmMDI::Form_Load(const QString &commandLine)
+{
+    AppState &app = App();
+    app = AppState {};
+    searchState() = SearchState {};
+
+    centralWidget()->resize(twipsToPixels(ClientWidth), twipsToPixels(ClientHeight));
+    resize(twipsToPixels(ClientWidth),
+        twipsToPixels(ClientHeight) + menuBar()->heightForWidth(twipsToPixels(ClientWidth)));
+    centreOnScreen(this);
+    show();
+
+    QDir::setCurrent(programFolder());
+    const QString folder = QDir::currentPath();
+    app.HelpPath = joinPath(folder, QStringLiteral("tw.hlp"));
+    app.ConfigPath = joinPath(folder, QStringLiteral("config.dat"));
+    app.DictionaryPath = joinPath(folder, QStringLiteral("tw_spell.dat"));
+
+    readWorkspaceFile();
+
+    m_tables.reset();
+    createDocWindow(1);
+    m_tables.slot(1).Changed = 0;
+
+    if (!commandLine.isEmpty()) {
+        openCommandLineFile(commandLine);
+    }
+
+    setCaption(QStringLiteral("Tarnwick for Windows95 v1.06"));
+    emit spellCheckerLoading();
+    RefreshRecentMenus();
+    searchState().SearchDirection = SearchDown;
+}
+
+void frmMDI::readWorkspaceFile()
+{
+    ReadWorkspaceFile(this, App().ConfigPath);
+}
+
+void frmMDI::openCommandLineFile(const QString &commandLine)
+{
+    if (m_activeDoc) {
+        m_activeDoc->close();
+    }
+    LoadDocFile(commandLine);
+    if (frmNotePad *doc = activeDocument()) {
+        doc->showMaximized();
+        focusNewButton();
+        showDocumentButtons(true);
+    }
+}
+
+QList<frmNotePad *> frmMDI::openDocuments() const
+{
+    QList<frmNotePad *> docs;
+    for (int n = 1; n <= m_tables.slotCount(); ++n) {
+        frmNotePad *doc = m_tables.window(n);
+        if (doc && m_tables.slot(n).Closed == 0) {
+            docs.append(doc);
+        }
+    }
+    return docs;
+}
+
+frmNotePad *frmMDI::createDocWindow(int n)
+{
+    auto *doc = new frmNotePad(n);
+    emit documentCreated(doc);
+    m_tables.setWindow(n, doc);
+    m_clientArea->addSubWindow(doc);
+    placeNewDocument(doc);
+    doc->show();
+    showDocWindow(doc);
+    return doc;
+}
+
+void frmMDI::placeNewDocument(frmNotePad *doc)
+{
+    // The window's frame around the design client area, as the subwindow lays it out.
+    doc->ensurePolished();
+    const QMargins frame = doc->contentsMargins();
+    const QSize design = twipsRect(0, 0, DocumentClientWidth, DocumentClientHeight).size();
+    const int step = doc->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, doc)
+        + doc->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, doc);
+    const QSize area = m_clientArea->viewport()->size();
+    doc->setGeometry(newDocumentPlace(m_documentsPlaced++, design.grownBy(frame), area, step));
+}
+
+void frmMDI::showDocWindow(frmNotePad *doc)
+{
+    doc->show();
+    m_clientArea->setActiveSubWindow(doc);
+    // The frame may not be the active window (a tool window is), so track the choice ourselves.
+    subWindowActivated(doc);
+}
+
+void frmMDI::subWindowActivated(QMdiSubWindow *window)
+{
+    // A null activation only means the frame lost the focus to another window: the active document
+    // stays what it was.
+    auto *doc = qobject_cast<frmNotePad *>(window);
+    if (!doc || doc == m_activeDoc) {
+        return;
+    }
+    m_activeDoc = doc;
+    showMenusOf(doc);
+}
+
+void frmMDI::focusNewButton()
+{
+    if (ToolbarShown()) {
+        SSCommand2->setFocus();
+        m_newButtonChosen = !isActiveWindow();
+    }
+}
+
+void frmMDI::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow()) {
+        return;
+    }
+    // Back from a tool window, a box or another program, the keys go to the document, not to a
+    // toolbar button that had them before.
+    if (std::exchange(m_newButtonChosen, false)) {
+        return;
+    }
+    if (m_activeDoc && m_activeDoc->Text1->isVisible()) {
+        m_activeDoc->Text1->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
+void frmMDI::showDocumentButtons(bool shown)
+{
+    for (QToolButton *button : { SSCommand3, SSCommand4, SSCommand5, SSCommand6, SSCommand7 }) {
+        button->setVisible(shown);
+    }
+}
+
+void frmMDI::cascadeDocuments()
+{
+    m_clientArea->cascadeSubWindows();
+}
+
+void frmMDI::tileDocuments()
+{
+    QList<QMdiSubWindow *> windows;
+    for (QMdiSubWindow *window : m_clientArea->subWindowList(QMdiArea::CreationOrder)) {
+        if (window->isVisible() && !window->isMinimized()) {
+            windows.append(window);
+        }
+    }
+    if (windows.isEmpty()) {
+        return;
+    }
+    const QRect area = m_clientArea->viewport()->rect();
+    const int height = area.height() / int(windows.size());
+    int top = 0;
+    for (QMdiSubWindow *window : windows) {
+        if (window->isMaximized()) {
+            window->showNormal();
+        }
+        window->setGeometry(0, top, area.width(), height);
+        top += height;
+    }
+}
+
+void frmMDI::arrangeIcons()
+{
+    const QRect area = m_clientArea->viewport()->rect();
+    int left = 0;
+    int bottom = area.height();
+    int rowHeight = 0;
+    for (QMdiSubWindow *window : m_clientArea->subWindowList(QMdiArea::CreationOrder)) {
+        if (window->isVisible() && window->isMinimized()) {
+            const QSize size = window->size();
+            // A full row: the next icons line up in a row above it.
+            if (left > 0 && left + size.width() > area.width()) {
+                left = 0;
+                bottom -= rowHeight;
+                rowHeight = 0;
+            }
+            window->move(left, bottom - size.height());
+            left += size.width();
+            rowHeight = qMax(rowHeight, size.height());
+        }
+    }
+}
+
+void frmMDI::documentUnloaded(frmNotePad *doc)
+{
+    if (m_activeDoc == doc) {
+        m_activeDoc = nullptr;
+        const QList<QMdiSubWindow *> history
+            = m_clientArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+        for (auto it = history.crbegin(); it != history.crend(); ++it) {
+            auto *next = qobject_cast<frmNotePad *>(*it);
+            if (next && next != doc && m_tables.slot(next->slot()).Closed == 0) {
+                showDocWindow(next);
+                break;
+            }
+        }
+        if (!m_activeDoc) {
+            showMenusOf(nullptr);
+        }
+    }
+    if (HasOpenDocs() == -1) {
+        return;
+    }
+    focusNewButton();
+    showDocumentButtons(false);
+    App().AllDocsClosed = -1;
+    RefreshRecentMenus();
+}
+
+void frmMDI::closeEvent(QCloseEvent *event)
+{
+    // Every window answers its question before any of them goes.
+    const QList<frmNotePad *> docs = openDocuments();
+    for (frmNotePad *doc : docs) {
+        if (!doc->QueryUnload()) {
+            event->ignore();
+            return;
+        }
+    }
+    for (frmNotePad *doc : docs) {
+        doc->unloadWithoutPrompt();
+    }
+    if (HasOpenDocs() != 0) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    endProgram();
+}
+
+void frmMDI::endProgram()
+{
+    setProgramEnding(true);
+    emit programEnded();
+}
