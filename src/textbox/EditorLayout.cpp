@@ -32,5 +32,7 @@ void EditorLayout::documentChanged(int from, int charsRemoved, int charsAdded)
     // Before the base lays the changed lines out, so the first layout of a long line keeps its
     // glyphs already.
     keepGlyphsOfLongLines(document(), from, charsAdded);
+    hideJoinedPieces(document(), from, charsAdded);
+    m_joins.changed();
     QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LineJoins.h"
+
 #include <QPlainTextDocumentLayout>
 
 // The editor's plain text layout, with two changes for big documents.
@@ -8,6 +10,8 @@
 //   cost more than the typed key itself.
 // - A line longer than LongLineLength characters keeps its glyphs between layouts, so painting it
 //   or finding the caret in it does not shape the whole line again (see LongLines.h).
+// - The pieces of a line (see LineJoins.h) are hidden after the first, also after undo and redo,
+//   and their joins are counted.
 class EditorLayout : public QPlainTextDocumentLayout
 {
     Q_OBJECT
@@ -24,9 +28,12 @@ public:
     // spare so a step to the right always fits.
     static int steppedWidth(int needed, int step);
 
+    const JoinIndex &joins() const { return m_joins; }
+
 protected:
     void documentChanged(int from, int charsRemoved, int charsAdded) override;
 
 private:
     int m_step = 1;
+    JoinIndex m_joins;
 };

@@ -2,6 +2,7 @@
 
 #include "EdgeScrolling.h"
 #include "EditorLayout.h"
+#include "LineJoins.h"
 #include "LongLines.h"
 #include "ReservedChars.h"
 
@@ -75,23 +76,7 @@ QString RichTextBox::Text() const
     // The raw text keeps every character as typed (toPlainText would turn no-break spaces into
     // blanks).
     const QString raw = document()->toRawText();
-    // One pass into a string of the final size: replace() would move the tail at every break.
-    QString text(raw.size() + raw.count(ParagraphBreak), Qt::Uninitialized);
-    QChar *out = text.data();
-    const QStringView rest(raw);
-    qsizetype from = 0;
-    for (qsizetype at = rest.indexOf(ParagraphBreak); at >= 0;
-         at = rest.indexOf(ParagraphBreak, from)) {
-        out = std::copy(raw.constData() + from, raw.constData() + at, out);
-        *out++ = QLatin1Char('\r');
-        *out++ = QLatin1Char('\n');
-        from = at + 1;
-    }
-    std::copy(raw.constData() + from, raw.constData() + raw.size(), out);
-    for (const ReservedChar &reserved : carriedReservedChars(document(), 0, raw)) {
-        text[toProgram(reserved.offset)] = reserved.character;
-    }
-    return text;
+    return programText(raw, 0);
 }
 
 void RichTextBox::setText(const QString &text)
@@ -110,8 +95,22 @@ void RichTextBox::setText(const QString &text)
 int RichTextBox::TextLength() const
 {
     const QTextDocument *doc = document();
-    // characterCount() counts the final paragraph break; every other break is CR LF, one more.
-    return doc->characterCount() - 1 + doc->blockCount() - 1;
+    // characterCount() counts the final paragraph break; every other break is CR LF, one more,
+    // or a join, one less.
+    return doc->characterCount() - 1 + doc->blockCount() - 1 - 2 * joins().count(doc);
+}
+
+const JoinIndex &RichTextBox::joins() const
+{
+    return static_cast<const EditorLayout *>(document()->documentLayout())->joins();
+}
+
+int RichTextBox::programStart(const QTextBlock &block) const
+{
+    // Qt counts one character for each break before the block; the program two for a line end and
+    // none for a join.
+    const int number = block.blockNumber();
+    return block.position() + number - 2 * joins().joinsBefore(document(), number);
 }
 
 RichTextBox::QtPlace RichTextBox::toQt(int programPos) const
@@ -124,14 +123,14 @@ RichTextBox::QtPlace RichTextBox::toQt(int programPos) const
     int high = doc->blockCount() - 1;
     while (low < high) {
         const int middle = (low + high + 1) / 2;
-        if (doc->findBlockByNumber(middle).position() + middle <= programPos) {
+        if (programStart(doc->findBlockByNumber(middle)) <= programPos) {
             low = middle;
         } else {
             high = middle - 1;
         }
     }
     const QTextBlock block = doc->findBlockByNumber(low);
-    const int offset = programPos - (block.position() + low);
+    const int offset = programPos - programStart(block);
     const int lineLength = block.length() - 1;
     if (offset > lineLength) {
         return QtPlace { block.position() + lineLength, true };
@@ -141,7 +140,8 @@ RichTextBox::QtPlace RichTextBox::toQt(int programPos) const
 
 int RichTextBox::toProgram(int qtPos) const
 {
-    return qtPos + document()->findBlock(qtPos).blockNumber();
+    const QTextBlock block = document()->findBlock(qtPos);
+    return programStart(block) + qtPos - block.position();
 }
 
 QString RichTextBox::programText(int from, int to) const
@@ -152,11 +152,35 @@ QString RichTextBox::programText(int from, int to) const
     QTextCursor cursor(document());
     cursor.setPosition(from);
     cursor.setPosition(to, QTextCursor::KeepAnchor);
-    const QString qtText = cursor.selectedText();
-    QString text = qtText;
-    text.replace(ParagraphBreak, CrLf);
+    return programText(cursor.selectedText(), from);
+}
+
+QString RichTextBox::programText(const QString &qtText, int from) const
+{
+    const QTextDocument *doc = document();
+    const int firstBlock = doc->findBlock(from).blockNumber();
+    const qsizetype breaks = qtText.count(ParagraphBreak);
+    const int joined
+        = joins().joinsBefore(doc, firstBlock + int(breaks)) - joins().joinsBefore(doc, firstBlock);
+    // One pass into a string of the final size: replace() would move the tail at every break.
+    QString text(qtText.size() + breaks - 2 * joined, Qt::Uninitialized);
+    QChar *out = text.data();
+    const QStringView rest(qtText);
+    qsizetype at = 0;
+    int block = firstBlock;
+    for (qsizetype next = rest.indexOf(ParagraphBreak); next >= 0;
+         next = rest.indexOf(ParagraphBreak, at)) {
+        out = std::copy(qtText.constData() + at, qtText.constData() + next, out);
+        ++block;
+        if (joins().joinsBefore(doc, block) == joins().joinsBefore(doc, block - 1)) {
+            *out++ = QLatin1Char('\r');
+            *out++ = QLatin1Char('\n');
+        }
+        at = next + 1;
+    }
+    std::copy(qtText.constData() + at, qtText.constData() + qtText.size(), out);
     const int programFrom = toProgram(from);
-    for (const ReservedChar &reserved : carriedReservedChars(document(), from, qtText)) {
+    for (const ReservedChar &reserved : carriedReservedChars(doc, from, qtText)) {
         text[toProgram(from + reserved.offset) - programFrom] = reserved.character;
     }
     return text;
@@ -231,10 +255,19 @@ void RichTextBox::setSelText(const QString &text)
     const QtPlace from = toQt(start);
     const QtPlace to = toQt(start + length);
     QTextCursor cursor(document());
+    // The text and the mending of the pieces' marks are one step to undo.
+    const bool hasJoins = joins().count(document()) > 0;
+    if (hasJoins) {
+        cursor.beginEditBlock();
+    }
+    const bool wasJoined = isJoined(document()->findBlock(from.position));
     if (!from.afterCr && !to.afterCr) {
         cursor.setPosition(from.position);
         cursor.setPosition(to.position, QTextCursor::KeepAnchor);
         insertWithReservedChars(cursor, toQtText(text));
+        if (hasJoins) {
+            mendJoins(cursor, from.position, cursor.position(), wasJoined);
+        }
     } else {
         // Half a line end is involved: splice in program text over the whole breaks it touches and
         // let the line ends be made CR LF again.
@@ -248,7 +281,13 @@ void RichTextBox::setSelText(const QString &text)
         cursor.setPosition(qtFrom);
         cursor.setPosition(qtTo, QTextCursor::KeepAnchor);
         insertWithReservedChars(cursor, toQtText(before + text + after));
+        if (hasJoins) {
+            mendJoins(cursor, qtFrom, cursor.position(), wasJoined);
+        }
         cursor.setPosition(qtFrom + head.size());
+    }
+    if (hasJoins) {
+        cursor.endEditBlock();
     }
     setTextCursor(cursor);
     // The caret moved while the text went in, before its stand-ins were marked.

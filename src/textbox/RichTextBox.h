@@ -5,6 +5,7 @@
 #include <memory>
 
 class EdgeScrolling;
+class JoinIndex;
 class SteadyCaret;
 
 // The document editor: a QPlainTextEdit that speaks in the program's positions, where every line
@@ -84,8 +85,13 @@ private:
 
     QtPlace toQt(int programPos) const;
     int toProgram(int qtPos) const;
-    // Program text of the Qt range [from, to), line ends as CR LF.
+    // Program text of the Qt range [from, to), line ends as CR LF, joins left out.
     QString programText(int from, int to) const;
+    // The same of `qtText`, the document's text from Qt position `from`.
+    QString programText(const QString &qtText, int from) const;
+    const JoinIndex &joins() const;
+    // Program position of the block's first character.
+    int programStart(const QTextBlock &block) const;
     void selectProgramRange(int start, int length);
     void leaveStandInFormat();
     template<typename FontEdit> void changeFont(FontEdit edit);

@@ -1,0 +1,105 @@
+#include "LineJoins.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+
+namespace {
+
+const int JoinedProperty = QTextFormat::UserProperty + 0x4A4E;
+// Set on a document once it has had a join: the others need no search for joins.
+const char *const HasHadJoins = "hasHadJoins";
+
+} // namespace
+
+bool isJoined(const QTextBlock &block)
+{
+    return block.blockFormat().boolProperty(JoinedProperty);
+}
+
+void splitPiece(QTextDocument *document, int position)
+{
+    document->setProperty(HasHadJoins, true);
+    const bool undoable = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    cursor.setPosition(position);
+    QTextBlockFormat format = cursor.blockFormat();
+    format.setProperty(JoinedProperty, true);
+    // The piece keeps the characters' own formats: they may carry reserved characters.
+    cursor.insertBlock(format, cursor.block().charFormat());
+    document->setUndoRedoEnabled(undoable);
+}
+
+namespace {
+
+void setJoined(const QTextBlock &block, bool joined)
+{
+    if (isJoined(block) == joined) {
+        return;
+    }
+    QTextBlockFormat format = block.blockFormat();
+    if (joined) {
+        format.setProperty(JoinedProperty, true);
+    } else {
+        format.clearProperty(JoinedProperty);
+    }
+    QTextCursor(block).setBlockFormat(format);
+}
+
+} // namespace
+
+void mendJoins(QTextCursor &cursor, int from, int to, bool wasJoined)
+{
+    QTextDocument *document = cursor.document();
+    const QTextBlock first = document->findBlock(from);
+    setJoined(first, wasJoined);
+    // The breaks put in are line ends.
+    for (QTextBlock block = first.next(); block.isValid() && block.position() <= to;
+         block = block.next()) {
+        setJoined(block, false);
+    }
+}
+
+void hideJoinedPieces(QTextDocument *document, int from, int length)
+{
+    for (QTextBlock block = document->findBlock(from);
+         block.isValid() && block.position() <= from + length; block = block.next()) {
+        const bool joined = isJoined(block);
+        if (block.isVisible() == joined) {
+            block.setVisible(!joined);
+            block.setLineCount(joined ? 0 : 1);
+        }
+    }
+}
+
+void JoinIndex::refresh(const QTextDocument *document) const
+{
+    if (!m_stale) {
+        return;
+    }
+    m_joined.clear();
+    m_stale = false;
+    if (!document->property(HasHadJoins).toBool()) {
+        return;
+    }
+    for (QTextBlock block = document->firstBlock(); block.isValid(); block = block.next()) {
+        if (isJoined(block)) {
+            m_joined.push_back(block.blockNumber());
+        }
+    }
+}
+
+int JoinIndex::joinsBefore(const QTextDocument *document, int blockNumber) const
+{
+    refresh(document);
+    // A joined block counts its own join: the break before it.
+    return int(std::upper_bound(m_joined.begin(), m_joined.end(), blockNumber) - m_joined.begin());
+}
+
+int JoinIndex::count(const QTextDocument *document) const
+{
+    refresh(document);
+    return int(m_joined.size());
+}

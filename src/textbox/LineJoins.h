@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QTextBlock>
+
+#include <vector>
+
+class QTextCursor;
+class QTextDocument;
+
+// A line can be held in the document as several blocks, "pieces", joined without a line end, so
+// that a key lays out one piece instead of the whole line. The break between two pieces is no
+// character of the program's text. Each piece after the first is marked joined in its block format
+// (undo and redo bring the mark back with the block) and hidden, so Qt counts the line as one.
+
+// True when the break before `block` is a join, not a line end.
+bool isJoined(const QTextBlock &block);
+
+// Puts a join into the document at Qt position `position`, outside the undo history: the text
+// after it starts a joined piece.
+void splitPiece(QTextDocument *document, int position);
+
+// Mends the marks after the text from Qt position `from` was replaced by what now stands up to
+// `to`, the block at `from` having been joined before when `wasJoined`. Qt gets them wrong: a block
+// split by a new break gives both halves its format, and a removal from a block's start leaves
+// the block there with the format of the last block removed into.
+void mendJoins(QTextCursor &cursor, int from, int to, bool wasJoined);
+
+// Hides the joined blocks and shows the others among the blocks from Qt position `from` to
+// `from + length`.
+void hideJoinedPieces(QTextDocument *document, int from, int length);
+
+// The numbers of the joined blocks of a document, found again after every change.
+class JoinIndex
+{
+public:
+    void changed() { m_stale = true; }
+    // Number of joins among the breaks before block number `blockNumber`.
+    int joinsBefore(const QTextDocument *document, int blockNumber) const;
+    int count(const QTextDocument *document) const;
+
+private:
+    void refresh(const QTextDocument *document) const;
+
+    mutable std::vector<int> m_joined;
+    mutable bool m_stale = true;
+};

@@ -1,0 +1,200 @@
+#include "textbox/LineJoins.h"
+#include "textbox/RichTextBox.h"
+
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+
+// A box holding `text` with joins put in at the Qt positions `joins` (ascending, each counted in
+// the document as it is before that join goes in).
+void holdWithJoins(RichTextBox &box, const QString &text, const QList<int> &joins)
+{
+    box.setText(text);
+    for (int position : joins) {
+        splitPiece(box.document(), position);
+    }
+}
+
+// The program position of every Qt position, counted from the document's characters and marks.
+QList<int> programPositions(const QTextDocument *document)
+{
+    QList<int> positions;
+    int program = 0;
+    for (QTextBlock block = document->firstBlock(); block.isValid(); block = block.next()) {
+        if (block != document->firstBlock() && !isJoined(block)) {
+            program += 2;
+        }
+        for (int offset = 0; offset < block.length(); ++offset) {
+            positions.append(program + offset);
+        }
+        program += block.length() - 1;
+    }
+    return positions;
+}
+
+const QString Reserved = QStringLiteral("\u2029\ufdd0\ufdd1");
+
+} // namespace
+
+class TestLineJoins : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void textLeavesJoinsOut_data();
+    void textLeavesJoinsOut();
+    void everySelectionAcrossJoinsReadsBack_data();
+    void everySelectionAcrossJoinsReadsBack();
+    void caretReadFromQtAcrossJoins();
+    void replacingAcrossJoins_data();
+    void replacingAcrossJoins();
+    void joinsComeBackHiddenWithUndo();
+    void piecesAfterTheFirstAreHidden();
+};
+
+void TestLineJoins::textLeavesJoinsOut_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("joins");
+    QTest::newRow("one join") << "abcdef" << QList<int> { 3 };
+    QTest::newRow("two joins") << "abcdefgh" << QList<int> { 2, 6 };
+    QTest::newRow("join after a line end") << "ab\r\ncdef" << QList<int> { 5 };
+    QTest::newRow("join right after a line end") << "ab\r\ncd" << QList<int> { 3 };
+    QTest::newRow("join right before a line end") << "ab\r\ncd" << QList<int> { 2 };
+    QTest::newRow("join at reserved characters") << "a" + Reserved + "b" << QList<int> { 2, 4 };
+    QTest::newRow("join before the last character") << "abc" << QList<int> { 2 };
+}
+
+void TestLineJoins::textLeavesJoinsOut()
+{
+    QFETCH(QString, text);
+    QFETCH(QList<int>, joins);
+    RichTextBox box;
+    holdWithJoins(box, text, joins);
+    QCOMPARE(box.document()->blockCount(), text.count(QLatin1Char('\n')) + 1 + joins.size());
+    QCOMPARE(box.Text(), text);
+    QCOMPARE(box.TextLength(), text.size());
+}
+
+void TestLineJoins::everySelectionAcrossJoinsReadsBack_data()
+{
+    textLeavesJoinsOut_data();
+}
+
+void TestLineJoins::everySelectionAcrossJoinsReadsBack()
+{
+    QFETCH(QString, text);
+    QFETCH(QList<int>, joins);
+    RichTextBox box;
+    holdWithJoins(box, text, joins);
+    for (int start = 0; start <= text.size(); ++start) {
+        for (int length = 0; start + length <= text.size(); ++length) {
+            box.setSelStart(start);
+            box.setSelLength(length);
+            const QByteArray where
+                = QStringLiteral("start %1 length %2").arg(start).arg(length).toLatin1();
+            QVERIFY2(box.SelStart() == start, where);
+            QVERIFY2(box.SelLength() == length, where);
+            QVERIFY2(box.SelText() == text.mid(start, length), where);
+        }
+    }
+}
+
+void TestLineJoins::caretReadFromQtAcrossJoins()
+{
+    // As after a caret move or a click: the position comes from Qt's cursor, not from the box.
+    RichTextBox box;
+    holdWithJoins(box, QStringLiteral("ab\r\ncdefgh\r\nij"), { 5, 7 });
+    const QList<int> expected = programPositions(box.document());
+    for (int qt = 0; qt < box.document()->characterCount(); ++qt) {
+        QTextCursor cursor(box.document());
+        cursor.setPosition(qt);
+        box.setTextCursor(cursor);
+        QVERIFY2(box.SelStart() == expected[qt], QByteArray::number(qt));
+    }
+}
+
+void TestLineJoins::replacingAcrossJoins_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("replacement");
+    // "ab\r\ncd|ef|gh" with joins in the second line.
+    QTest::newRow("typing at a join") << 6 << 0 << "x";
+    QTest::newRow("a line end typed at a join") << 6 << 0 << "\r\n";
+    QTest::newRow("a line end typed inside a piece") << 7 << 0 << "\r\n";
+    QTest::newRow("a line end typed before the pieces") << 1 << 0 << "\r\n";
+    QTest::newRow("pasting lines across a join") << 5 << 3 << "1\r\n2\n3\r4";
+    QTest::newRow("deleting across a join") << 5 << 2 << "";
+    QTest::newRow("deleting both joins") << 5 << 4 << "";
+    QTest::newRow("deleting the line end before the pieces") << 2 << 2 << "";
+    QTest::newRow("tags around a selection across joins") << 4 << 6 << "<b>cdefgh</b>";
+    QTest::newRow("reserved characters at a join") << 6 << 0 << Reserved;
+    QTest::newRow("deleting a whole piece") << 6 << 2 << "";
+    QTest::newRow("replacing from a piece's start to the end") << 6 << 4 << "x";
+    QTest::newRow("deleting from the start across joins") << 0 << 8 << "";
+}
+
+void TestLineJoins::replacingAcrossJoins()
+{
+    QFETCH(int, start);
+    QFETCH(int, length);
+    QFETCH(QString, replacement);
+    const QString text = QStringLiteral("ab\r\ncdefgh");
+    RichTextBox box;
+    holdWithJoins(box, text, { 5, 8 });
+    box.setSelStart(start);
+    box.setSelLength(length);
+    box.setSelText(replacement);
+    QString expected = text;
+    expected.replace(start, length, replacement);
+    expected = RichTextBox::toQtText(expected).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    QCOMPARE(box.Text(), expected);
+    QCOMPARE(box.TextLength(), expected.size());
+    QCOMPARE(box.SelStart(),
+        start + int(RichTextBox::toQtText(replacement).size())
+            + int(RichTextBox::toQtText(replacement).count(QLatin1Char('\n'))));
+
+    // One step to undo, and back.
+    box.document()->undo();
+    QCOMPARE(box.Text(), text);
+    box.document()->redo();
+    QCOMPARE(box.Text(), expected);
+}
+
+void TestLineJoins::joinsComeBackHiddenWithUndo()
+{
+    RichTextBox box;
+    holdWithJoins(box, QStringLiteral("abcdef"), { 2, 5 });
+    box.setSelStart(1);
+    box.setSelLength(4);
+    box.setSelText(QString());
+    QCOMPARE(box.document()->blockCount(), 1);
+    box.document()->undo();
+    QCOMPARE(box.Text(), QStringLiteral("abcdef"));
+    QCOMPARE(box.document()->blockCount(), 3);
+    for (QTextBlock block = box.document()->firstBlock().next(); block.isValid();
+         block = block.next()) {
+        QVERIFY(isJoined(block));
+        QVERIFY(!block.isVisible());
+    }
+    QCOMPARE(box.document()->lineCount(), 1);
+}
+
+void TestLineJoins::piecesAfterTheFirstAreHidden()
+{
+    RichTextBox box;
+    holdWithJoins(box, QStringLiteral("ab\r\ncdef\r\ngh"), { 5, 7 });
+    QList<bool> visible;
+    for (QTextBlock block = box.document()->firstBlock(); block.isValid(); block = block.next()) {
+        visible.append(block.isVisible());
+    }
+    QCOMPARE(visible, (QList<bool> { true, true, false, false, true }));
+    QCOMPARE(box.document()->lineCount(), 3);
+}
+
+QTEST_MAIN(TestLineJoins)
+#include "tst_LineJoins.moc"
