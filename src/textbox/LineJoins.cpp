@@ -1,5 +1,6 @@
 #include "LineJoins.h"
 
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -10,6 +11,37 @@ namespace {
 const int JoinedProperty = QTextFormat::UserProperty + 0x4A4E;
 // Set on a document once it has had a join: the others need no search for joins.
 const char *const HasHadJoins = "hasHadJoins";
+
+// How far back a cut looks for a blank.
+constexpr int BlankReach = 200;
+
+bool looksAtTheWholeLine(QChar c)
+{
+    switch (c.direction()) {
+    case QChar::DirR:
+    case QChar::DirAL:
+    case QChar::DirRLE:
+    case QChar::DirRLO:
+    case QChar::DirRLI:
+        return true;
+    default:
+        return c == QLatin1Char('\t');
+    }
+}
+
+// Where the piece of `line` from `from` ends, short of its end.
+int pieceEnd(const QString &line, int from)
+{
+    const int limit = from + PieceLength;
+    for (int at = limit; at > limit - BlankReach; --at) {
+        if (line.at(at - 1).isSpace()) {
+            return at;
+        }
+    }
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, line);
+    graphemes.setPosition(limit);
+    return graphemes.isAtBoundary() ? limit : int(graphemes.toPreviousBoundary());
+}
 
 } // namespace
 
@@ -49,6 +81,27 @@ void setJoined(const QTextBlock &block, bool joined)
 }
 
 } // namespace
+
+void cutLongLines(QTextDocument *document)
+{
+    for (QTextBlock block = document->firstBlock(); block.isValid(); block = block.next()) {
+        if (block.length() - 1 <= PieceLength) {
+            continue;
+        }
+        const QString line = block.text();
+        if (std::any_of(line.cbegin(), line.cend(), looksAtTheWholeLine)) {
+            continue;
+        }
+        const int start = block.position();
+        int cuts = 0;
+        for (int from = 0; line.size() - from > PieceLength; ++cuts) {
+            from = pieceEnd(line, from);
+            // Each cut so far put one break before this one.
+            splitPiece(document, start + from + cuts);
+            block = block.next();
+        }
+    }
+}
 
 void mendJoins(QTextCursor &cursor, int from, int to, bool wasJoined)
 {

@@ -12,12 +12,20 @@ class QTextDocument;
 // character of the program's text. Each piece after the first is marked joined in its block format
 // (undo and redo bring the mark back with the block) and hidden, so Qt counts the line as one.
 
+// The length a line is cut into pieces of, at most.
+constexpr int PieceLength = 5000;
+
 // True when the break before `block` is a join, not a line end.
 bool isJoined(const QTextBlock &block);
 
 // Puts a join into the document at Qt position `position`, outside the undo history: the text
 // after it starts a joined piece.
 void splitPiece(QTextDocument *document, int position);
+
+// Cuts every line of the document longer than PieceLength into pieces, outside the undo history.
+// A cut goes after a blank where one is near, else between two characters as the user sees them.
+// Lines with right-to-left text or tabs stay whole: their look depends on the whole line.
+void cutLongLines(QTextDocument *document);
 
 // Mends the marks after the text from Qt position `from` was replaced by what now stands up to
 // `to`, the block at `from` having been joined before when `wasJoined`. Qt gets them wrong: a block

@@ -1,5 +1,7 @@
 #include "LongLines.h"
 
+#include "LineJoins.h"
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -100,7 +102,8 @@ void keepGlyphsOfLongLines(QTextDocument *document, int from, int length)
     // Every block the change touches: a line end typed into a long line starts a new one.
     for (QTextBlock block = document->findBlock(from);
          block.isValid() && block.position() <= from + length; block = block.next()) {
-        if (isLongLine(block)) {
+        // A piece is found again at every caret move as a long line is.
+        if (isLongLine(block) || isJoined(block) || isJoined(block.next())) {
             block.layout()->setCacheEnabled(true);
         }
     }

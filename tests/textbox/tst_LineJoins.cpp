@@ -3,6 +3,7 @@
 
 #include <QTest>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -53,6 +54,8 @@ private slots:
     void replacingAcrossJoins();
     void joinsComeBackHiddenWithUndo();
     void piecesAfterTheFirstAreHidden();
+    void longLinesAreCutIntoPieces_data();
+    void longLinesAreCutIntoPieces();
 };
 
 void TestLineJoins::textLeavesJoinsOut_data()
@@ -194,6 +197,66 @@ void TestLineJoins::piecesAfterTheFirstAreHidden()
     }
     QCOMPARE(visible, (QList<bool> { true, true, false, false, true }));
     QCOMPARE(box.document()->lineCount(), 3);
+}
+
+void TestLineJoins::longLinesAreCutIntoPieces_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("cut");
+    const auto line = [](const QString &unit, int length) {
+        QString text;
+        while (text.size() < length) {
+            text += unit;
+        }
+        return text.left(length);
+    };
+    const int length = 3 * PieceLength + 123;
+    QTest::newRow("words") << line(QStringLiteral("lorem ipsum dolor "), length) << true;
+    QTest::newRow("no blanks") << line(QStringLiteral("x"), length) << true;
+    QTest::newRow("surrogate pairs") << line(QStringLiteral("\U0001F600"), length) << true;
+    QTest::newRow("combining marks") << line(QStringLiteral("e\u0301"), length) << true;
+    QTest::newRow("reserved characters at the cut")
+        << line(QStringLiteral("x"), length).replace(PieceLength - 2, 6, Reserved + Reserved)
+        << true;
+    QTest::newRow("between short lines")
+        << "a\r\n" + line(QStringLiteral("lorem ipsum "), length) + "\r\nb" << true;
+    QTest::newRow("just at the length") << line(QStringLiteral("x"), PieceLength) << false;
+    QTest::newRow("tabs") << line(QStringLiteral("a\tb "), length) << false;
+    QTest::newRow("right to left") << line(QStringLiteral("\u05d0\u05d1 "), length) << false;
+}
+
+void TestLineJoins::longLinesAreCutIntoPieces()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, cut);
+    RichTextBox box;
+    box.setText(text);
+    const int lines = box.document()->blockCount();
+    cutLongLines(box.document());
+    QCOMPARE(box.document()->blockCount() > lines, cut);
+    QCOMPARE(box.document()->lineCount(), lines);
+    QCOMPARE(box.Text(), text);
+    QCOMPARE(box.TextLength(), text.size());
+    if (!cut) {
+        return;
+    }
+    for (QTextBlock block = box.document()->firstBlock(); block.isValid(); block = block.next()) {
+        QVERIFY(block.length() - 1 <= PieceLength);
+        if (isJoined(block)) {
+            // Never inside what the user sees as one character.
+            QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+            QTextCursor at(block);
+            box.setTextCursor(at);
+            graphemes.setPosition(box.SelStart());
+            QVERIFY(graphemes.isAtBoundary());
+        }
+    }
+    // Every short selection across each join reads back.
+    for (int start = PieceLength - 300; start < text.size() && start < 2 * PieceLength; ++start) {
+        box.setSelStart(start);
+        box.setSelLength(7);
+        QVERIFY2(box.SelText() == text.mid(start, 7), QByteArray::number(start));
+    }
 }
 
 QTEST_MAIN(TestLineJoins)
