@@ -213,8 +213,9 @@ void TestLineJoins::longLinesAreCutIntoPieces_data()
     const int length = 3 * PieceLength + 123;
     QTest::newRow("words") << line(QStringLiteral("lorem ipsum dolor "), length) << true;
     QTest::newRow("no blanks") << line(QStringLiteral("x"), length) << true;
-    QTest::newRow("surrogate pairs") << line(QStringLiteral("\U0001F600"), length) << true;
-    QTest::newRow("combining marks") << line(QStringLiteral("e\u0301"), length) << true;
+    // One character ahead, so the pairs straddle every multiple of the piece length.
+    QTest::newRow("surrogate pairs") << "a" + line(QStringLiteral("\U0001F600"), length) << true;
+    QTest::newRow("combining marks") << "a" + line(QStringLiteral("e\u0301"), length) << true;
     QTest::newRow("reserved characters at the cut")
         << line(QStringLiteral("x"), length).replace(PieceLength - 2, 6, Reserved + Reserved)
         << true;
