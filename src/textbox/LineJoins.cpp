@@ -43,6 +43,30 @@ int pieceEnd(const QString &line, int from)
     return graphemes.isAtBoundary() ? limit : int(graphemes.toPreviousBoundary());
 }
 
+// Puts joins at the Qt positions `positions` (ascending, in the document as it is), outside the
+// undo history. One edit: Qt lays the blocks out once, after all the joins went in.
+void putJoins(QTextDocument *document, const QList<int> &positions)
+{
+    if (positions.isEmpty()) {
+        return;
+    }
+    document->setProperty(HasHadJoins, true);
+    const bool undoable = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    // From the end, so that the positions before stay where they were.
+    for (auto at = positions.crbegin(); at != positions.crend(); ++at) {
+        cursor.setPosition(*at);
+        QTextBlockFormat format = cursor.blockFormat();
+        format.setProperty(JoinedProperty, true);
+        // The piece keeps the characters' own formats: they may carry reserved characters.
+        cursor.insertBlock(format, cursor.block().charFormat());
+    }
+    cursor.endEditBlock();
+    document->setUndoRedoEnabled(undoable);
+}
+
 } // namespace
 
 bool isJoined(const QTextBlock &block)
@@ -52,16 +76,7 @@ bool isJoined(const QTextBlock &block)
 
 void splitPiece(QTextDocument *document, int position)
 {
-    document->setProperty(HasHadJoins, true);
-    const bool undoable = document->isUndoRedoEnabled();
-    document->setUndoRedoEnabled(false);
-    QTextCursor cursor(document);
-    cursor.setPosition(position);
-    QTextBlockFormat format = cursor.blockFormat();
-    format.setProperty(JoinedProperty, true);
-    // The piece keeps the characters' own formats: they may carry reserved characters.
-    cursor.insertBlock(format, cursor.block().charFormat());
-    document->setUndoRedoEnabled(undoable);
+    putJoins(document, { position });
 }
 
 namespace {
@@ -84,6 +99,7 @@ void setJoined(const QTextBlock &block, bool joined)
 
 void cutLongLines(QTextDocument *document)
 {
+    QList<int> cuts;
     for (QTextBlock block = document->firstBlock(); block.isValid(); block = block.next()) {
         if (block.length() - 1 <= PieceLength) {
             continue;
@@ -92,15 +108,12 @@ void cutLongLines(QTextDocument *document)
         if (std::any_of(line.cbegin(), line.cend(), looksAtTheWholeLine)) {
             continue;
         }
-        const int start = block.position();
-        int cuts = 0;
-        for (int from = 0; line.size() - from > PieceLength; ++cuts) {
+        for (int from = 0; line.size() - from > PieceLength;) {
             from = pieceEnd(line, from);
-            // Each cut so far put one break before this one.
-            splitPiece(document, start + from + cuts);
-            block = block.next();
+            cuts.append(block.position() + from);
         }
     }
+    putJoins(document, cuts);
 }
 
 void mendJoins(QTextCursor &cursor, int from, int to, bool wasJoined)
