@@ -34,6 +34,11 @@ protected:
     void documentChanged(int from, int charsRemoved, int charsAdded) override;
 
 private:
+    // Width of the widest line held in pieces, margins counted; 0 when there is none.
+    qreal widestPiecedLine() const;
+    qreal pieceWidth(const QTextBlock &block) const;
+
     int m_step = 1;
     JoinIndex m_joins;
+    QSizeF m_announcedSize;
 };

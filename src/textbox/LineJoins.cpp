@@ -169,3 +169,9 @@ int JoinIndex::count(const QTextDocument *document) const
     refresh(document);
     return int(m_joined.size());
 }
+
+int JoinIndex::joinedBlock(const QTextDocument *document, int index) const
+{
+    refresh(document);
+    return m_joined.at(index);
+}

@@ -45,6 +45,8 @@ public:
     // Number of joins among the breaks before block number `blockNumber`.
     int joinsBefore(const QTextDocument *document, int blockNumber) const;
     int count(const QTextDocument *document) const;
+    // Number of the `index`th joined block.
+    int joinedBlock(const QTextDocument *document, int index) const;
 
 private:
     void refresh(const QTextDocument *document) const;

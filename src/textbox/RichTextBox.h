@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
 
 #include <memory>
@@ -95,6 +96,12 @@ private:
     void selectProgramRange(int start, int length);
     void leaveStandInFormat();
     template<typename FontEdit> void changeFont(FontEdit edit);
+    // Draws the line whose shown block is `shown`, every piece of it, at `offset`.
+    void drawLine(QPainter *painter, const QTextBlock &shown, const QPointF &offset,
+        const QRect &clip, const QAbstractTextDocumentLayout::PaintContext &context);
+    void drawPiece(QPainter *painter, const QTextBlock &block, const QPointF &offset,
+        const QRect &clip, const QAbstractTextDocumentLayout::PaintContext &context,
+        bool endsTheLine);
 
     // The program selection as last set, kept while Qt's cursor still stands where it was put, so a
     // selection that starts or ends between CR and LF reads back exactly.

@@ -1,6 +1,8 @@
 #include "textbox/LineJoins.h"
 #include "textbox/RichTextBox.h"
 
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
@@ -56,6 +58,8 @@ private slots:
     void piecesAfterTheFirstAreHidden();
     void longLinesAreCutIntoPieces_data();
     void longLinesAreCutIntoPieces();
+    void piecesAreDrawnAsOneLine_data();
+    void piecesAreDrawnAsOneLine();
 };
 
 void TestLineJoins::textLeavesJoinsOut_data()
@@ -258,6 +262,74 @@ void TestLineJoins::longLinesAreCutIntoPieces()
         box.setSelLength(7);
         QVERIFY2(box.SelText() == text.mid(start, 7), QByteArray::number(start));
     }
+}
+
+void TestLineJoins::piecesAreDrawnAsOneLine_data()
+{
+    QTest::addColumn<double>("scrolled"); // part of the horizontal range
+    QTest::addColumn<int>("selStart");
+    QTest::addColumn<int>("selLength");
+    QTest::newRow("at the start") << 0.0 << 0 << 0;
+    QTest::newRow("at the first join") << 0.3 << 0 << 0;
+    QTest::newRow("in the middle") << 0.5 << 0 << 0;
+    QTest::newRow("at the end") << 1.0 << 0 << 0;
+    QTest::newRow("selection across a join") << 0.3 << PieceLength - 1000 << 2000;
+    QTest::newRow("selection with the line end") << 1.0 << 3 * PieceLength << 200;
+}
+
+void TestLineJoins::piecesAreDrawnAsOneLine()
+{
+    QFETCH(double, scrolled);
+    QFETCH(int, selStart);
+    QFETCH(int, selLength);
+    QString line;
+    while (line.size() < 3 * PieceLength + 123) {
+        line += QStringLiteral("lorem ipsum <b>dolor</b> sit amet, ");
+    }
+    const QString after = QStringLiteral("next line");
+
+    RichTextBox box;
+    box.resize(400, 120);
+    box.setText(line + "\r\n" + after);
+    cutLongLines(box.document());
+    QVERIFY(box.document()->blockCount() > 2);
+    box.setSelStart(selStart);
+    box.setSelLength(selLength);
+    QPlainTextEdit plain;
+    plain.setFrameShape(QFrame::NoFrame);
+    plain.setLineWrapMode(QPlainTextEdit::NoWrap);
+    plain.setFont(box.font());
+    plain.resize(box.size());
+    plain.setPlainText(line + "\n" + after);
+    QTextCursor selection(plain.document());
+    selection.setPosition(selStart);
+    selection.setPosition(
+        qMin(selStart + selLength, int(line.size()) + 1), QTextCursor::KeepAnchor);
+    plain.setTextCursor(selection);
+    box.show();
+    plain.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY(QTest::qWaitForWindowExposed(&plain));
+    // The whole line's width, not a piece's.
+    QVERIFY(box.horizontalScrollBar()->maximum() >= plain.horizontalScrollBar()->maximum());
+    const int x = int(scrolled * plain.horizontalScrollBar()->maximum());
+    plain.horizontalScrollBar()->setValue(x);
+    box.horizontalScrollBar()->setValue(x);
+    QTRY_COMPARE(box.horizontalScrollBar()->value(), x);
+
+    const QImage shown = box.viewport()->grab().toImage();
+    const QImage qtShown = plain.viewport()->grab().toImage();
+    QCOMPARE(shown.size(), qtShown.size());
+    // The same picture but for a fraction of a pixel: Qt shapes a line in runs of its own length,
+    // and kerning across the ends of runs and of pieces differs.
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            differing += qAbs(qGray(shown.pixel(x, y)) - qGray(qtShown.pixel(x, y))) > 128;
+        }
+    }
+    QVERIFY2(
+        differing <= shown.width() * shown.height() / 200, qPrintable(QString::number(differing)));
 }
 
 QTEST_MAIN(TestLineJoins)
