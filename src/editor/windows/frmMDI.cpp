@@ -8,6 +8,7 @@
 #include "editor/commands/RecentMenus.h"
 #include "editor/rules/Resources.h"
 #include "editor/rules/SearchState.h"
+#include "editor/rules/WindowArrangement.h"
 #include "editor/commands/ToolbarCommands.h"
 #include "editor/commands/WorkspaceCommands.h"
 #include "editor/windows/frmNotePad.h"
@@ -345,47 +346,42 @@ void frmMDI::cascadeDocuments()
     m_clientArea->cascadeSubWindows();
 }
 
+namespace {
+
+QList<ArrangedWindow> arrangedWindows(const QList<QMdiSubWindow *> &windows)
+{
+    QList<ArrangedWindow> arranged;
+    for (const QMdiSubWindow *window : windows) {
+        arranged.append({ window->size(), window->isVisible(), window->isMinimized() });
+    }
+    return arranged;
+}
+
+} // namespace
+
 void frmMDI::tileDocuments()
 {
-    QList<QMdiSubWindow *> windows;
-    for (QMdiSubWindow *window : m_clientArea->subWindowList(QMdiArea::CreationOrder)) {
-        if (window->isVisible() && !window->isMinimized()) {
-            windows.append(window);
+    const QList<QMdiSubWindow *> windows = m_clientArea->subWindowList(QMdiArea::CreationOrder);
+    const QList<std::optional<QRect>> places
+        = tiledPlaces(arrangedWindows(windows), m_clientArea->viewport()->size());
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        if (places[i]) {
+            if (windows[i]->isMaximized()) {
+                windows[i]->showNormal();
+            }
+            windows[i]->setGeometry(*places[i]);
         }
-    }
-    if (windows.isEmpty()) {
-        return;
-    }
-    const QRect area = m_clientArea->viewport()->rect();
-    const int height = area.height() / int(windows.size());
-    int top = 0;
-    for (QMdiSubWindow *window : windows) {
-        if (window->isMaximized()) {
-            window->showNormal();
-        }
-        window->setGeometry(0, top, area.width(), height);
-        top += height;
     }
 }
 
 void frmMDI::arrangeIcons()
 {
-    const QRect area = m_clientArea->viewport()->rect();
-    int left = 0;
-    int bottom = area.height();
-    int rowHeight = 0;
-    for (QMdiSubWindow *window : m_clientArea->subWindowList(QMdiArea::CreationOrder)) {
-        if (window->isVisible() && window->isMinimized()) {
-            const QSize size = window->size();
-            // A full row: the next icons line up in a row above it.
-            if (left > 0 && left + size.width() > area.width()) {
-                left = 0;
-                bottom -= rowHeight;
-                rowHeight = 0;
-            }
-            window->move(left, bottom - size.height());
-            left += size.width();
-            rowHeight = qMax(rowHeight, size.height());
+    const QList<QMdiSubWindow *> windows = m_clientArea->subWindowList(QMdiArea::CreationOrder);
+    const QList<std::optional<QRect>> places
+        = iconPlaces(arrangedWindows(windows), m_clientArea->viewport()->size());
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        if (places[i]) {
+            windows[i]->move(places[i]->topLeft());
         }
     }
 }
