@@ -10,10 +10,6 @@ class frmNotePad;
 // The filter of both file boxes.
 extern const char *const DocumentFileFilter;
 
-// The path Save writes a document with a file to: its real path, or the caption for a window
-// given no path of its own.
-QString documentPath(const frmNotePad *doc);
-
 // The Open command: the Open box, the size limit, the load and the recent-file list.
 void ChooseAndLoadDoc();
 
@@ -35,6 +31,10 @@ QString AskSaveFileName(const QString &proposal);
 // On success the window is captioned with the path upper-cased and unchanged; a failure shows the
 // system's description of it and leaves the window and the old file as they were. True on success.
 bool WriteActiveDoc(const QString &path, frmNotePad *doc = nullptr);
+
+// The name to write a document to: for one with no file yet, the name chosen in the Save As box
+// proposing `proposal` ("" when cancelled); else the path it was read from or written to.
+QString nameToWrite(const frmNotePad *doc, const QString &proposal);
 
 // File > Save of a window, and the toolbar's Save with the active document.
 void SaveDocument(frmNotePad *doc);

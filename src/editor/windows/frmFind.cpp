@@ -1,8 +1,6 @@
 #include "editor/windows/frmFind.h"
 
-#include "editor/commands/FindCommands.h"
 #include "editor/rules/SearchState.h"
-#include "editor/windows/frmMDI.h"
 
 #include "platform/Controls.h"
 #include "platform/Geometry.h"
@@ -21,10 +19,10 @@ QPointer<frmFind> theDialog;
 
 } // namespace
 
-frmFind *frmFind::instance()
+frmFind *frmFind::instance(QWidget *frame)
 {
     if (!theDialog) {
-        theDialog = new frmFind(frmMDI::instance());
+        theDialog = new frmFind(frame);
     }
     return theDialog;
 }
@@ -92,7 +90,7 @@ void frmFind::optDirection_Click(int index)
 void frmFind::cmdFind_Click()
 {
     searchState().SearchText = Text1->text();
-    FindNextMatch();
+    emit findChosen();
     close();
 }
 

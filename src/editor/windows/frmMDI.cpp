@@ -1,15 +1,10 @@
 #include "editor/windows/frmMDI.h"
 
 #include "editor/rules/AppState.h"
-#include "editor/commands/DocumentCommands.h"
 #include "editor/rules/DocumentPlacement.h"
-#include "editor/windows/MenuItems.h"
-#include "editor/commands/OpenSaveCommands.h"
-#include "editor/commands/RecentMenus.h"
 #include "editor/rules/Resources.h"
 #include "editor/rules/SearchState.h"
-#include "editor/commands/ToolbarCommands.h"
-#include "editor/commands/WorkspaceCommands.h"
+#include "editor/windows/MenuItems.h"
 #include "editor/windows/frmNotePad.h"
 #include "platform/DoEvents.h"
 #include "platform/Geometry.h"
@@ -33,8 +28,6 @@
 
 namespace {
 
-frmMDI *theFrame = nullptr;
-
 // Design sizes in twips.
 constexpr int ClientWidth = 8550;
 constexpr int ClientHeight = 4920;
@@ -47,7 +40,6 @@ constexpr int DocumentClientHeight = 4245;
 
 frmMDI::frmMDI()
 {
-    theFrame = this;
     initResources();
     setProgramEnding(false);
     setCaption(QStringLiteral("Tarnwick for Windows95"));
@@ -93,14 +85,6 @@ frmMDI::~frmMDI()
     // Document windows reach back to the frame while they go; let them go first.
     delete m_clientArea;
     m_clientArea = nullptr;
-    if (theFrame == this) {
-        theFrame = nullptr;
-    }
-}
-
-frmMDI *frmMDI::instance()
-{
-    return theFrame;
 }
 
 void frmMDI::setCaption(const QString &caption)
@@ -144,8 +128,6 @@ void frmMDI::buildToolbar()
     SSCommand4->setToolTip(QStringLiteral("Copy"));
     SSCommand5->setToolTip(QStringLiteral("Paste"));
     SSCommand6->setToolTip(QStringLiteral("Print"));
-
-    connect(SSCommand2, &QToolButton::clicked, this, [] { CreateUntitledDoc(); });
 }
 
 void frmMDI::buildMenus()
@@ -181,11 +163,10 @@ void frmMDI::buildMenus()
     m_frameMenuBar = { mnuFile->menuAction(), mnuOptions->menuAction(), SystemEditMenu,
         HelpMenu->menuAction() };
 
-    connect(mnuFNew, &QAction::triggered, this, [] { CreateUntitledDoc(); });
     connect(mnuFExit, &QAction::triggered, this, &frmMDI::endProgram);
     connect(
-        mnuOptions, &QMenu::aboutToShow, this, [this] { mnuOToolbar->setChecked(ToolbarShown()); });
-    connect(mnuOToolbar, &QAction::triggered, this, [this] { ToggleToolbar(mnuOToolbar); });
+        mnuOptions, &QMenu::aboutToShow, this, [this] { mnuOToolbar->setChecked(toolbarShown()); });
+    connect(mnuOToolbar, &QAction::triggered, this, [this] { toggleToolbar(mnuOToolbar); });
 }
 
 void frmMDI::showMenusOf(frmNotePad *doc)
@@ -219,11 +200,11 @@ void frmMDI::Form_Load(const QString &commandLine)
     app.ConfigPath = joinPath(folder, QStringLiteral("config.dat"));
     app.DictionaryPath = joinPath(folder, QStringLiteral("tw_spell.dat"));
 
-    readWorkspaceFile();
+    emit workspaceReading();
 
     m_tables.reset();
     createDocWindow(1);
-    m_tables.slot(1).Changed = 0;
+    m_tables.document(1).markUnchanged();
 
     if (!commandLine.isEmpty()) {
         openCommandLineFile(commandLine);
@@ -231,13 +212,8 @@ void frmMDI::Form_Load(const QString &commandLine)
 
     setCaption(QStringLiteral("Tarnwick for Windows95 v1.06"));
     emit spellCheckerLoading();
-    RefreshRecentMenus();
+    emit recentMenusRefreshing();
     searchState().SearchDirection = SearchDown;
-}
-
-void frmMDI::readWorkspaceFile()
-{
-    ReadWorkspaceFile(this, App().ConfigPath);
 }
 
 void frmMDI::openCommandLineFile(const QString &commandLine)
@@ -245,7 +221,7 @@ void frmMDI::openCommandLineFile(const QString &commandLine)
     if (m_activeDoc) {
         m_activeDoc->close();
     }
-    LoadDocFile(commandLine);
+    emit commandLineFileLoading(commandLine);
     if (frmNotePad *doc = activeDocument()) {
         doc->showMaximized();
         focusNewButton();
@@ -253,12 +229,17 @@ void frmMDI::openCommandLineFile(const QString &commandLine)
     }
 }
 
+frmNotePad *frmMDI::activeDocument() const
+{
+    return m_activeDoc.data();
+}
+
 QList<frmNotePad *> frmMDI::openDocuments() const
 {
     QList<frmNotePad *> docs;
     for (int n = 1; n <= m_tables.slotCount(); ++n) {
         frmNotePad *doc = m_tables.window(n);
-        if (doc && m_tables.slot(n).Closed == 0) {
+        if (doc && m_tables.document(n).isOpen()) {
             docs.append(doc);
         }
     }
@@ -267,7 +248,10 @@ QList<frmNotePad *> frmMDI::openDocuments() const
 
 frmNotePad *frmMDI::createDocWindow(int n)
 {
-    auto *doc = new frmNotePad(n);
+    Document &document = m_tables.document(n);
+    document.startWindow();
+    auto *doc = new frmNotePad(n, document);
+    connectDocument(doc, n);
     emit documentCreated(doc);
     m_tables.setWindow(n, doc);
     m_clientArea->addSubWindow(doc);
@@ -275,6 +259,26 @@ frmNotePad *frmMDI::createDocWindow(int n)
     doc->show();
     showDocWindow(doc);
     return doc;
+}
+
+void frmMDI::connectDocument(frmNotePad *doc, int n)
+{
+    connect(doc, &frmNotePad::changed, this, [this, n] { m_tables.document(n).markChanged(); });
+    connect(doc, &frmNotePad::unloaded, this, [this, n, doc] {
+        m_tables.document(n).markClosed();
+        documentUnloaded(doc);
+    });
+    connect(doc->mnuFile, &QMenu::aboutToShow, doc,
+        [this, doc] { doc->showWindowList(openDocuments(), activeDocument()); });
+    connect(doc, &frmNotePad::windowChosen, this, &frmMDI::showDocWindow);
+    connect(doc->mnuFExit, &QAction::triggered, this, &QWidget::close);
+    connect(doc->mnuOptions, &QMenu::aboutToShow, doc,
+        [this, doc] { doc->mnuOToolbar->setChecked(toolbarShown()); });
+    connect(doc->mnuOToolbar, &QAction::triggered, doc,
+        [this, doc] { toggleToolbar(doc->mnuOToolbar); });
+    connect(doc->mnuWCascade, &QAction::triggered, this, &frmMDI::cascadeDocuments);
+    connect(doc->mnuWTile, &QAction::triggered, this, &frmMDI::tileDocuments);
+    connect(doc->mnuWArrange, &QAction::triggered, this, &frmMDI::arrangeIcons);
 }
 
 void frmMDI::placeNewDocument(frmNotePad *doc)
@@ -309,9 +313,20 @@ void frmMDI::subWindowActivated(QMdiSubWindow *window)
     showMenusOf(doc);
 }
 
+bool frmMDI::toolbarShown() const
+{
+    return !picToolbar->isHidden();
+}
+
+void frmMDI::toggleToolbar(const QAction *toolbarItem)
+{
+    mnuOToolbar->setChecked(toolbarItem->isChecked());
+    picToolbar->setVisible(toolbarItem->isChecked());
+}
+
 void frmMDI::focusNewButton()
 {
-    if (ToolbarShown()) {
+    if (toolbarShown()) {
         SSCommand2->setFocus();
         m_newButtonChosen = !isActiveWindow();
     }
@@ -398,7 +413,7 @@ void frmMDI::documentUnloaded(frmNotePad *doc)
             = m_clientArea->subWindowList(QMdiArea::ActivationHistoryOrder);
         for (auto it = history.crbegin(); it != history.crend(); ++it) {
             auto *next = qobject_cast<frmNotePad *>(*it);
-            if (next && next != doc && m_tables.slot(next->slot()).Closed == 0) {
+            if (next && next != doc && m_tables.document(next->slot()).isOpen()) {
                 showDocWindow(next);
                 break;
             }
@@ -407,13 +422,13 @@ void frmMDI::documentUnloaded(frmNotePad *doc)
             showMenusOf(nullptr);
         }
     }
-    if (HasOpenDocs() == -1) {
+    if (m_tables.HasOpenDocs() == -1) {
         return;
     }
     focusNewButton();
     showDocumentButtons(false);
     App().AllDocsClosed = -1;
-    RefreshRecentMenus();
+    emit recentMenusRefreshing();
 }
 
 void frmMDI::closeEvent(QCloseEvent *event)
@@ -429,7 +444,7 @@ void frmMDI::closeEvent(QCloseEvent *event)
     for (frmNotePad *doc : docs) {
         doc->unloadWithoutPrompt();
     }
-    if (HasOpenDocs() != 0) {
+    if (m_tables.HasOpenDocs() != 0) {
         event->ignore();
         return;
     }
