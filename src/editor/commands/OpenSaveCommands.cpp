@@ -63,6 +63,16 @@ frmNotePad *LoadDocFile(const QString &path)
     return showReadFile(path, readDocumentFile(path), hourglass);
 }
 
+void ReopenRecentFile(const QAction *item)
+{
+    const QString path = RecentItemPath(item);
+    if (path.isEmpty()) {
+        return;
+    }
+    LoadDocFile(path);
+    RefreshRecentMenus();
+}
+
 namespace {
 frmNotePad *showReadFile(const QString &path, const DocumentText &file, Hourglass &hourglass)
 {

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QAction;
 class frmNotePad;
 
 // The filter of both file boxes.
@@ -17,6 +18,10 @@ void ChooseAndLoadDoc();
 // active document. A file that can't be opened or read gets "Can't open file: " and the path, and
 // no window: the result is then nullptr. No size limit, nothing recorded.
 frmNotePad *LoadDocFile(const QString &path);
+
+// Reopen: loads the file of a recent-file item (no size limit), then refreshes the menus; the list
+// keeps its order.
+void ReopenRecentFile(const QAction *item);
 
 // A new document window in slot n holding a file just read: captioned `caption`, its real path
 // and encoding kept, unchanged, shown as the active document. Null, and no window, when memory

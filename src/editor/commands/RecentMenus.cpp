@@ -1,6 +1,5 @@
 #include "editor/commands/RecentMenus.h"
 
-#include "editor/commands/OpenSaveCommands.h"
 #include "editor/rules/RecentFiles.h"
 #include "editor/windows/DocumentHost.h"
 #include "editor/windows/frmNotePad.h"
@@ -53,14 +52,4 @@ void RefreshRecentMenus()
 QString RecentItemPath(const QAction *item)
 {
     return item->data().toString();
-}
-
-void ReopenRecentFile(const QAction *item)
-{
-    const QString path = RecentItemPath(item);
-    if (path.isEmpty()) {
-        return;
-    }
-    LoadDocFile(path);
-    RefreshRecentMenus();
 }

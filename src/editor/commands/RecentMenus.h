@@ -13,7 +13,3 @@ void RefreshRecentMenus();
 
 // The path a filled recent-file item stands for.
 QString RecentItemPath(const QAction *item);
-
-// Reopen: loads the file of a recent-file item (no size limit), then refreshes the menus; the list
-// keeps its order.
-void ReopenRecentFile(const QAction *item);
