@@ -39,8 +39,7 @@ public:
 
     void jobEnded() override
     {
-        BookPrint *loaded = printState().dialog;
-        if (loaded && !loaded->unloaded()) {
+        if (BookPrint *loaded = printState().dialog) {
             loaded->close();
         }
     }
@@ -100,13 +99,12 @@ void PrintBooklet(frmNotePad *doc, QWidget *frame)
     }
     PrintState &state = printState();
     state.BookletPath = path;
-    if (!state.dialog || state.dialog->unloaded()) {
-        state.dialog = new BookPrint(state.BookletPath, frame);
-        QObject::connect(state.dialog, &BookPrint::printClicked, state.dialog, &startBookletJob);
-    }
-    state.dialog->show();
-    state.dialog->raise();
-    state.dialog->activateWindow();
+    BookPrint *dialog = state.dialog.window([&state, frame] {
+        auto *made = new BookPrint(state.BookletPath, frame);
+        QObject::connect(made, &BookPrint::printClicked, made, &startBookletJob);
+        return made;
+    });
+    bringToFront(dialog);
 }
 
 void runBookletJob()

@@ -8,6 +8,7 @@
 #include "editor/windows/frmNotePad.h"
 
 #include "platform/Dialogs.h"
+#include "platform/ToolWindowSlot.h"
 #include "textbox/RichTextBox.h"
 
 #include <QLineEdit>
@@ -54,9 +55,7 @@ void mnuSFind_Click(frmNotePad *doc)
     frmFind *dialog = findDialog();
     dialog->Text1->setText(proposed);
     searchState().FreshSearch = -1;
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
+    bringToFront(dialog);
 }
 
 void mnuSFindNext_Click(frmNotePad *doc)

@@ -4,6 +4,8 @@
 #include "editor/windows/DocumentHost.h"
 #include "editor/windows/frmNotePad.h"
 
+#include "platform/MenuText.h"
+
 #include <QAction>
 #include <QMenu>
 
@@ -21,8 +23,7 @@ void fillItems(const QList<QAction *> &items, RecentMenuOwner owner, const QStri
             action->setText(QString());
         } else {
             // A path may hold '&', which a menu would take for a mnemonic.
-            QString caption = item.caption;
-            action->setText(caption.replace(QLatin1Char('&'), QStringLiteral("&&")));
+            action->setText(literalMenuText(item.caption));
             action->setData(item.caption);
         }
         action->setVisible(true);

@@ -4,32 +4,33 @@
 
 #include "platform/Controls.h"
 #include "platform/Geometry.h"
+#include "platform/ToolWindowSlot.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
 namespace {
 
-QPointer<frmFind> theDialog;
+// Unloaded as it closes, although deleted only later: a Find from then on loads a new dialog.
+ToolWindowSlot<frmFind> &theDialog()
+{
+    static ToolWindowSlot<frmFind> slot(ToolWindowLifetime::DestroyedOnClose);
+    return slot;
+}
 
 } // namespace
 
 frmFind *frmFind::instance(QWidget *frame)
 {
-    if (!theDialog) {
-        theDialog = new frmFind(frame);
-    }
-    return theDialog;
+    return theDialog().window([frame] { return new frmFind(frame); });
 }
 
 frmFind *frmFind::loaded()
 {
-    return theDialog;
+    return theDialog();
 }
 
 frmFind::frmFind(QWidget *parent)
@@ -137,13 +138,4 @@ bool frmFind::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void frmFind::closeEvent(QCloseEvent *event)
-{
-    // Unloaded now, although deleted only later: a Find from now on loads a new dialog.
-    if (theDialog == this) {
-        theDialog = nullptr;
-    }
-    event->accept();
 }

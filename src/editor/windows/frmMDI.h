@@ -16,8 +16,8 @@ class QToolButton;
 class frmNotePad;
 
 // The frame: the toolbar, the client area holding the document windows, the one common dialog and
-// the frame's own menus, shown while no document window is open. It is the commands' host; what
-// start-up and the windows need of the commands it asks through its signals.
+// the frame's own menus, shown while no document window is open. It is the commands' host, and
+// names no command: start-up's steps that the commands serve go out as its signals.
 class frmMDI : public QMainWindow, public DocumentHost
 {
     Q_OBJECT
@@ -87,11 +87,12 @@ public:
 signals:
     // A document window was made; its commands are wired before it is shown.
     void documentCreated(frmNotePad *doc);
-    // Start-up's steps, each run by the commands connected to it; the later steps run once it
+    // Start-up's steps that the commands connected to them run; the later steps run once each
     // returns. The workspace file gives the frame's size and the document font.
     void workspaceReading();
     // The file named on the command line is loaded into a new document window.
     void commandLineFileLoading(const QString &path);
+    // The spell checker loads its word list.
     void spellCheckerLoading();
     // The recent-file items of the frame and of the open windows are filled from the store: at the
     // end of start-up and when the last document window has closed.
@@ -113,12 +114,14 @@ private:
     void endProgram();
     // A new document window at its design size on the next cascade place of the client area.
     void placeNewDocument(frmNotePad *doc);
-    // What the frame does for a new document window: its flags, its unload, its menus of the frame.
+    // What the frame does for document window n: its document's flags, its unload, and the items
+    // of its menus that act on the frame (Exit, Toolbar, the Window menu, the window list).
     void connectDocument(frmNotePad *doc, int n);
     // Options > Toolbar of a window was chosen, which inverted that item's check mark: copy the
     // mark to the frame's item and show the toolbar exactly while it is set.
     void toggleToolbar(const QAction *toolbarItem);
-    // A document window has unloaded: its slot is marked closed.
+    // A document window has unloaded, its slot marked closed: the last active open window takes
+    // its place; after the last one the frame stands as with no document.
     void documentUnloaded(frmNotePad *doc);
 
     void openCommandLineFile(const QString &commandLine);

@@ -4,6 +4,7 @@
 #include "editor/rules/Document.h"
 #include "editor/windows/MenuItems.h"
 #include "platform/FreedMemory.h"
+#include "platform/MenuText.h"
 #include "textbox/RichTextBox.h"
 
 #include <QActionGroup>
@@ -149,8 +150,7 @@ void frmNotePad::showWindowList(const QList<frmNotePad *> &docs, const frmNotePa
     m_windowList.append(mnuFile->addSeparator());
     int number = 1;
     for (frmNotePad *doc : docs) {
-        QString caption = doc->Caption();
-        caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        const QString caption = literalMenuText(doc->Caption());
         QAction *item = mnuFile->addAction(
             number <= 9 ? QStringLiteral("&%1 %2").arg(number).arg(caption) : caption);
         item->setCheckable(true);
