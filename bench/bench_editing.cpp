@@ -3,8 +3,8 @@
 
 #include "editor/commands/OpenSaveCommands.h"
 #include "editor/windows/frmNotePad.h"
-#include "textbox/RichTextBox.h"
 #include "support/FrameFixture.h"
+#include "textbox/RichTextBox.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTextLayout>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -19,6 +20,7 @@ namespace {
 constexpr int LineLength = 3000000;
 constexpr int Runs = 5;
 constexpr int TypedKeys = 200;
+constexpr int ShortLineLength = 80;
 
 QString longLine()
 {
@@ -80,18 +82,24 @@ private slots:
     void keyInTheLine();
     void typingFloor();
     void typingPastTheEdge();
+    void actionInALine_data();
+    void actionInALine();
     void goals();
 
 private:
     QTemporaryDir m_dir;
     QString m_linePath;
     QString m_line;
+    QString m_shortLinePath;
     std::unique_ptr<FrameFixture> m_fixture;
     double m_layout = 0;
     double m_open = 0;
     double m_key = 0;
     double m_typingFloor = 0;
     double m_typing = 0;
+    // Median ms of each action, by action name, in the long line and in the short one.
+    std::map<QString, double> m_inLongLine;
+    std::map<QString, double> m_inShortLine;
 };
 
 void EditingBench::initTestCase()
@@ -103,6 +111,11 @@ void EditingBench::initTestCase()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(m_line.toUtf8());
     file.close();
+    m_shortLinePath = m_dir.filePath(QStringLiteral("short.txt"));
+    QFile shortFile(m_shortLinePath);
+    QVERIFY(shortFile.open(QIODevice::WriteOnly));
+    shortFile.write(m_line.left(ShortLineLength).toUtf8());
+    shortFile.close();
     m_fixture = std::make_unique<FrameFixture>();
 }
 
@@ -190,10 +203,81 @@ void EditingBench::typingPastTheEdge()
     QTest::setBenchmarkResult(m_typing, QTest::WalltimeMilliseconds);
 }
 
+// One key or caret move from the middle of a line, until shown, in the long line and in an
+// 80-character one, both opened as files.
+void EditingBench::actionInALine_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("longLine");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    const struct
+    {
+        const char *name;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+    } actions[] = {
+        { "key", Qt::Key_X, Qt::NoModifier },
+        { "Home", Qt::Key_Home, Qt::NoModifier },
+        { "End", Qt::Key_End, Qt::NoModifier },
+        { "Left", Qt::Key_Left, Qt::NoModifier },
+        { "Right", Qt::Key_Right, Qt::NoModifier },
+        { "Shift+Right", Qt::Key_Right, Qt::ShiftModifier },
+    };
+    for (const auto &action : actions) {
+        for (const bool longLine : { true, false }) {
+            const QString row
+                = QStringLiteral("%1 in the %2 line")
+                      .arg(QLatin1String(action.name),
+                          longLine ? QStringLiteral("long") : QStringLiteral("short"));
+            QTest::newRow(qPrintable(row))
+                << QString::fromLatin1(action.name) << longLine << action.key << action.modifiers;
+        }
+    }
+}
+
+void EditingBench::actionInALine()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, longLine);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    frmNotePad *doc = LoadDocFile(longLine ? m_linePath : m_shortLinePath);
+    QVERIFY(doc);
+    doc->showMaximized();
+    doc->Text1->setFocus();
+    const int middle = (longLine ? LineLength : ShortLineLength) / 2;
+    const auto toMiddle = [&] {
+        doc->Text1->setSelStart(middle);
+        settle();
+    };
+    toMiddle();
+    const double ms = medianMs(
+        Runs,
+        [&] {
+            QTest::keyClick(doc->Text1, Qt::Key(key), modifiers);
+            settle();
+        },
+        toMiddle);
+    (longLine ? m_inLongLine : m_inShortLine)[action] = ms;
+    doc->unloadWithoutPrompt();
+    settle();
+    QTest::setBenchmarkResult(ms, QTest::WalltimeMilliseconds);
+}
+
 void EditingBench::goals()
 {
-    qInfo("open of the long line %.0f ms, one layout of it %.0f ms: %.2f layouts (goal 1.5)",
-        m_open, m_layout, m_open / m_layout);
+    for (const auto &[action, inLong] : m_inLongLine) {
+        const double inShort = m_inShortLine[action];
+        const double ratio = inLong / qMax(inShort, 0.001);
+        const bool held = ratio <= 3 && (action != QLatin1String("key") || inLong <= 100);
+        qInfo("%s: %.1f ms in the %d-character line, %.2f ms in the %d-character one: %.1f times "
+              "(goal 3%s): %s",
+            qPrintable(action), inLong, LineLength, inShort, ShortLineLength, ratio,
+            action == QLatin1String("key") ? ", and 100 ms" : "", held ? "holds" : "missed");
+    }
+    qInfo("open of the long line %.0f ms, one layout of it %.0f ms: %.2f layouts (goal 1.5): %s",
+        m_open, m_layout, m_open / m_layout, m_open <= 1.5 * m_layout ? "holds" : "missed");
     qInfo("key in the long line %.0f ms: %.2f layouts", m_key, m_key / m_layout);
     qInfo("%d keys past the right edge %.0f ms, bare QPlainTextEdit %.0f ms: %.2f times (goal 1)",
         TypedKeys, m_typing, m_typingFloor, m_typing / m_typingFloor);

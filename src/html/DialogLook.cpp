@@ -4,11 +4,6 @@
 
 #include <QAbstractButton>
 
-QFont captionFont()
-{
-    return designFont(QStringLiteral("Arial"), 8.25, true);
-}
-
 QFont boxFont()
 {
     return designFont(QStringLiteral("MS Sans Serif"), 8.25, false);

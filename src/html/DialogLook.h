@@ -1,13 +1,13 @@
 #pragma once
 
+#include "platform/Controls.h"
+
 #include <QFont>
 
 class QAbstractButton;
 
-// The HTML dialogs' captions (frames, check boxes, option buttons, buttons) and their Arial boxes:
-// "Arial" 8.25 pt bold.
-QFont captionFont();
-// The text boxes left in the window's own font.
+// The HTML dialogs' captions and their Arial boxes take the tool windows' captionFont(); the text
+// boxes left in the window's own font take this one.
 QFont boxFont();
 
 // Widens a check box or option button placed at its design width when this style's indicator

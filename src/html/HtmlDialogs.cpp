@@ -10,19 +10,11 @@
 
 namespace {
 
-template<typename Dialog> Dialog *showOnce(QPointer<Dialog> &open, frmMDI *frame)
+template<typename Dialog> Dialog *showOnce(ToolWindowSlot<Dialog> &slot, frmMDI *frame)
 {
-    if (!open) {
-        open = new Dialog(frame);
-        Dialog *made = open;
-        QObject::connect(made, &ToolDialog::unloaded, made, [&open, made] {
-            if (open == made) {
-                open = nullptr;
-            }
-        });
-    }
-    open->bringToFront();
-    return open;
+    Dialog *dialog = slot.window([frame] { return new Dialog(frame); });
+    bringToFront(dialog);
+    return dialog;
 }
 
 } // namespace

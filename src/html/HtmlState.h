@@ -1,19 +1,19 @@
 #pragma once
 
-#include <QPointer>
+#include "platform/ToolWindowSlot.h"
 
 class Fnt;
 class IMG;
 class Lnk;
 class NewHTM;
 
-// The HTML dialogs while they are open; each exists at most once.
+// The HTML dialogs while they are open; each exists at most once and is destroyed on close.
 struct HtmlState
 {
-    QPointer<Fnt> fontInsert;
-    QPointer<IMG> insertImage;
-    QPointer<Lnk> insertLink;
-    QPointer<NewHTM> newDocument;
+    ToolWindowSlot<Fnt> fontInsert { ToolWindowLifetime::DestroyedOnClose };
+    ToolWindowSlot<IMG> insertImage { ToolWindowLifetime::DestroyedOnClose };
+    ToolWindowSlot<Lnk> insertLink { ToolWindowLifetime::DestroyedOnClose };
+    ToolWindowSlot<NewHTM> newDocument { ToolWindowLifetime::DestroyedOnClose };
 };
 
 // The program's one HTML state.

@@ -3,20 +3,11 @@
 #include "platform/Controls.h"
 #include "platform/Geometry.h"
 
-#include <QCloseEvent>
-
 ToolDialog::ToolDialog(
     const char *name, const QString &caption, int width, int height, QWidget *parent)
     : QWidget(parent, FixedToolWindowFlags)
 {
     setUpToolWindow(this, name, caption, width, height);
-}
-
-void ToolDialog::bringToFront()
-{
-    show();
-    raise();
-    activateWindow();
 }
 
 void ToolDialog::Form_Load()
@@ -29,10 +20,4 @@ void ToolDialog::closeFromTop()
 {
     setTopmost(this, false);
     close();
-}
-
-void ToolDialog::closeEvent(QCloseEvent *event)
-{
-    event->accept();
-    emit unloaded();
 }

@@ -3,8 +3,7 @@
 #include <QWidget>
 
 // What the HTML dialogs share: a fixed tool window at a client size in twips, centred and topmost
-// when it loads, destroyed when it closes. unloaded() tells that it is gone for good, although Qt
-// deletes it only later, so the next command makes a new one.
+// when it loads, destroyed when it closes.
 class ToolDialog : public QWidget
 {
     Q_OBJECT
@@ -12,16 +11,9 @@ class ToolDialog : public QWidget
 public:
     ToolDialog(const char *name, const QString &caption, int width, int height, QWidget *parent);
 
-    // Brings the open dialog to the front, shown and active.
-    void bringToFront();
-
-signals:
-    void unloaded();
-
 protected:
     // Centred on the screen and above all other windows.
     void Form_Load();
     // Cancel: dropped from the topmost group, then closed.
     void closeFromTop();
-    void closeEvent(QCloseEvent *event) override;
 };

@@ -15,6 +15,11 @@ QFont designFont(const QString &name, double points, bool bold)
     return font;
 }
 
+QFont captionFont()
+{
+    return designFont(QStringLiteral("Arial"), 8.25, true);
+}
+
 void placeControl(QWidget *control, const char *name, int left, int top, int width, int height)
 {
     control->setObjectName(QLatin1String(name));

@@ -15,6 +15,9 @@ constexpr Qt::WindowFlags FixedToolWindowFlags
 // A control's font by name, points and weight ("Arial", 8.25 pt, bold); the name is kept when
 // Linux lacks it, and fontconfig shows its nearest match.
 QFont designFont(const QString &name, double points, bool bold);
+// The tool windows' caption font, for frames, check boxes, option buttons and buttons, and the
+// boxes that share it: "Arial" 8.25 pt bold.
+QFont captionFont();
 
 // Gives a control its object name, by which tests find it, and places it by twips (left, top,
 // width, height) in its parent.

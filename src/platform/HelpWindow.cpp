@@ -2,11 +2,11 @@
 
 #include "Dialogs.h"
 #include "Geometry.h"
+#include "ToolWindowSlot.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QPointer>
 #include <QPushButton>
 #include <QStringDecoder>
 #include <QTextBlock>
@@ -56,11 +56,8 @@ HelpWindow::HelpWindow(QWidget *parent)
 
 HelpWindow *HelpWindow::instance()
 {
-    static QPointer<HelpWindow> window;
-    if (!window) {
-        window = new HelpWindow;
-    }
-    return window;
+    static ToolWindowSlot<HelpWindow> slot(ToolWindowLifetime::DestroyedOnClose);
+    return slot.window([] { return new HelpWindow; });
 }
 
 HelpWindow *HelpWindow::open(const QString &helpFile, const QString &keyword)
@@ -75,9 +72,7 @@ HelpWindow *HelpWindow::open(const QString &helpFile, const QString &keyword)
         }
     }
     // Shown first, so the scroll to the topic is laid out at the window's real width.
-    window->show();
-    window->raise();
-    window->activateWindow();
+    bringToFront(window);
     window->showTopic(helpFile, keyword);
     return window;
 }

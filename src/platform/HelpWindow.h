@@ -21,7 +21,7 @@ public:
     // True while the window shows a topic of the help file rather than a note.
     bool showsTopic() const { return m_showsTopic; }
 
-    // The one help window of the program, created on first use and again after it was closed.
+    // The one help window of the program, created on first use and again once it was closed.
     static HelpWindow *instance();
     // Brings the one help window up on the topic, centred over the program's window when it
     // first shows, with that window's icon; returns it.

@@ -19,7 +19,7 @@ BookPrint::BookPrint(const QString &bookletPath, QWidget *parent)
     : QWidget(parent, FixedToolWindowFlags)
 {
     setUpToolWindow(this, "BookPrint", QStringLiteral("Print Booklet"), 6690, 1920);
-    const QFont bold = designFont(QStringLiteral("Arial"), 8.25, true);
+    const QFont bold = captionFont();
 
     SSFrame1 = placed(
         new QGroupBox(QStringLiteral("Page Header"), this), "SSFrame1", 120, 120, 6495, 1215);

@@ -39,8 +39,7 @@ public:
 
     void jobEnded() override
     {
-        BookPrint *loaded = printState().dialog;
-        if (loaded && !loaded->unloaded()) {
+        if (BookPrint *loaded = printState().dialog) {
             loaded->close();
         }
     }
@@ -94,19 +93,18 @@ void PrintBooklet(frmNotePad *doc, QWidget *frame)
     if (!doc) {
         return;
     }
-    const QString path = hasNoFile(doc->Caption()) ? AskSaveFileName(QString()) : documentPath(doc);
+    const QString path = nameToWrite(doc, QString());
     if (!path.isEmpty()) {
         WriteActiveDoc(path, doc);
     }
     PrintState &state = printState();
     state.BookletPath = path;
-    if (!state.dialog || state.dialog->unloaded()) {
-        state.dialog = new BookPrint(state.BookletPath, frame);
-        QObject::connect(state.dialog, &BookPrint::printClicked, state.dialog, &startBookletJob);
-    }
-    state.dialog->show();
-    state.dialog->raise();
-    state.dialog->activateWindow();
+    BookPrint *dialog = state.dialog.window([&state, frame] {
+        auto *made = new BookPrint(state.BookletPath, frame);
+        QObject::connect(made, &BookPrint::printClicked, made, &startBookletJob);
+        return made;
+    });
+    bringToFront(dialog);
 }
 
 void runBookletJob()

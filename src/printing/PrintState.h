@@ -2,7 +2,8 @@
 
 #include "BookletJob.h"
 
-#include <QPointer>
+#include "platform/ToolWindowSlot.h"
+
 #include <QString>
 
 #include <memory>
@@ -15,8 +16,8 @@ struct PrintState
 {
     // The file the last Print Booklet saved, which the next job prints; "" when none was chosen.
     QString BookletPath;
-    // The Print Booklet dialog while it is loaded.
-    QPointer<BookPrint> dialog;
+    // The Print Booklet dialog while it is loaded; closing unloads it.
+    ToolWindowSlot<BookPrint> dialog { ToolWindowLifetime::DestroyedOnClose };
     bool jobRunning = false;
     // Opens the booklet printer; unset means "LPT1" as mapped. Tests put their own channels here.
     ChannelOpener openChannel;

@@ -19,10 +19,10 @@ constexpr int RoomAboveFrame = 1650;
 constexpr int HeightAboveFrame = 1620;
 
 QPushButton *button(QWidget *parent, const QString &caption, const char *name, int left, int width,
-    const QString &fontName = QStringLiteral("Arial"))
+    const QFont &font = captionFont())
 {
     auto *b = placed(new QPushButton(caption, parent), name, left, 840, width, 375);
-    b->setFont(designFont(fontName, 8.25, true));
+    b->setFont(font);
     // Return presses the button that has the focus.
     b->setAutoDefault(true);
     return b;
@@ -42,9 +42,9 @@ SpellCheck::SpellCheck(QWidget *frame)
     cmdStart = button(this, QStringLiteral("Start"), "cmdStart", 3360, 1215);
     cmdExit = button(this, QStringLiteral("Exit"), "cmdExit", 4680, 1215);
     Text1 = placed(singleLineBox(this), "Text1", 120, 480, 5895, 315);
-    Text1->setFont(designFont(QStringLiteral("Arial"), 8.25, true));
-    cmdChange = button(
-        this, QStringLiteral("Change"), "cmdChange", 1080, 855, QStringLiteral("MS Sans Serif"));
+    Text1->setFont(captionFont());
+    cmdChange = button(this, QStringLiteral("Change"), "cmdChange", 1080, 855,
+        designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     Label1 = placed(
         new QLabel(QStringLiteral("Loading Dictionary..."), this), "Label1", 240, 120, 3015, 375);
     Label1->setFont(designFont(QStringLiteral("Arial"), 9.75, true));

@@ -1,28 +1,106 @@
 #include "LongLines.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QStyleHints>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
-#include <QTextLayout>
+
+#include <algorithm>
 
 namespace {
 
-bool isLong(const QTextBlock &block)
+// Characters laid out beyond each side of the clip, for glyphs that reach past their own cell
+// and for shaping that looks at the characters around.
+constexpr int SpareCharacters = 8;
+
+bool isRightToLeft(QChar c)
+{
+    switch (c.direction()) {
+    case QChar::DirR:
+    case QChar::DirAL:
+    case QChar::DirRLE:
+    case QChar::DirRLO:
+    case QChar::DirRLI:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool isLongLine(const QTextBlock &block)
 {
     // A block's length counts its paragraph break.
     return block.length() - 1 > LongLineLength;
 }
 
-} // namespace
+void drawShownPart(QPainter *painter, const QTextBlock &block, const QPointF &offset,
+    const QRectF &clip, const QList<QTextLayout::FormatRange> &selections, int cursorPosition,
+    int cursorWidth)
+{
+    const QTextLayout *layout = block.layout();
+    const QTextLine line = layout->lineAt(0);
+    const int length = block.length() - 1;
+    int from = qMax(0, line.xToCursor(clip.left() - offset.x()) - SpareCharacters);
+    int to = qMin(length, line.xToCursor(clip.right() - offset.x()) + SpareCharacters);
+    // Whole characters: never half a surrogate pair or a cluster.
+    while (from > 0 && !layout->isValidCursorPosition(from)) {
+        --from;
+    }
+    while (to < length && !layout->isValidCursorPosition(to)) {
+        ++to;
+    }
+    QTextCursor range(block);
+    range.setPosition(block.position() + from);
+    range.setPosition(block.position() + to, QTextCursor::KeepAnchor);
+
+    const QString text = range.selectedText();
+    // Right-to-left text is placed by its whole run, which the part may cut: such a line is
+    // drawn whole.
+    if (std::any_of(text.cbegin(), text.cend(), isRightToLeft)) {
+        layout->draw(painter, offset, selections, clip);
+        if (cursorPosition >= 0) {
+            layout->drawCursor(painter, offset, cursorPosition, cursorWidth);
+        }
+        return;
+    }
+    QTextLayout part(text, block.document()->defaultFont());
+    part.setTextOption(layout->textOption());
+    part.beginLayout();
+    QTextLine partLine = part.createLine();
+    partLine.setLeadingIncluded(true);
+    // Placed where the characters stand in the whole line, so tabs reach the same stops.
+    partLine.setPosition(QPointF(line.cursorToX(from), line.y()));
+    partLine.setLineWidth(line.width());
+    part.endLayout();
+    // On the whole line's baseline, though glyphs elsewhere in it may make it taller.
+    partLine.setPosition(QPointF(partLine.x(), line.y() + line.ascent() - partLine.ascent()));
+
+    QList<QTextLayout::FormatRange> shown;
+    for (const QTextLayout::FormatRange &selection : selections) {
+        const int start = qMax(selection.start, from);
+        // A selection past the line's end shows its line end too, where the part ends the line.
+        const int end = qMin(selection.start + selection.length, to == length ? length + 1 : to);
+        if (end > start) {
+            shown.append({ start - from, end - start, selection.format });
+        }
+    }
+    part.draw(painter, offset, shown, clip);
+    if (cursorPosition >= from && cursorPosition <= to) {
+        part.drawCursor(painter, offset, cursorPosition - from, cursorWidth);
+    }
+}
 
 void keepGlyphsOfLongLines(QTextDocument *document, int from, int length)
 {
     // Every block the change touches: a line end typed into a long line starts a new one.
     for (QTextBlock block = document->findBlock(from);
          block.isValid() && block.position() <= from + length; block = block.next()) {
-        if (isLong(block)) {
+        if (isLongLine(block)) {
             block.layout()->setCacheEnabled(true);
         }
     }
@@ -34,7 +112,7 @@ bool hasLongLine(const QTextDocument *document)
         return false;
     }
     for (QTextBlock block = document->firstBlock(); block.isValid(); block = block.next()) {
-        if (isLong(block)) {
+        if (isLongLine(block)) {
             return true;
         }
     }

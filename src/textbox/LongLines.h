@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QObject>
+#include <QTextLayout>
 
+class QPainter;
 class QPlainTextEdit;
+class QTextBlock;
 class QTextDocument;
 
 // Lines past this many characters are handled differently from ordinary ones. Qt lays a line out
@@ -11,9 +14,24 @@ class QTextDocument;
 // - their glyphs are kept between layouts, so a paint or a caret move does not shape them again;
 // - a change of the editor's width does not lay them out again (lines are never wrapped, so the
 //   width changes nothing in them; the same holds for every document of that size);
+// - a paint lays out and draws only the characters inside the part to paint (see
+//   drawShownPart), not the whole line;
 // - the caret stands still instead of blinking while the editor has the focus, since every blink
 //   repaints the line.
 constexpr int LongLineLength = 10000;
+
+// True when the block is longer than LongLineLength.
+bool isLongLine(const QTextBlock &block);
+
+// Draws what QTextLayout::draw would draw of `block`, a long line laid out as one line, within
+// `clip`: its characters there, the `selections` and the caret at `cursorPosition` (in the block;
+// outside it, no caret), with the block's layout at `offset`. The characters inside the clip are
+// laid out afresh on their own, which costs what the clip holds, where drawing the line's own
+// layout would go through every glyph of the line. Right-to-left text among those characters has
+// the line drawn whole.
+void drawShownPart(QPainter *painter, const QTextBlock &block, const QPointF &offset,
+    const QRectF &clip, const QList<QTextLayout::FormatRange> &selections, int cursorPosition,
+    int cursorWidth);
 
 // Keeps the glyphs of every long line among the blocks from `from` to `from + length`.
 void keepGlyphsOfLongLines(QTextDocument *document, int from, int length);

@@ -7,6 +7,7 @@
 
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -364,6 +365,60 @@ void RichTextBox::resizeEvent(QResizeEvent *event)
         return;
     }
     QPlainTextEdit::resizeEvent(event);
+}
+
+void RichTextBox::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(viewport());
+    const QRect viewRect = viewport()->rect();
+    QRect clip = event->rect();
+    // The right margin stays clear of selections drawn to the end of the line.
+    const qreal width = document()->documentLayout()->documentSize().width();
+    QPointF offset = contentOffset();
+    clip.setRight(qMin(clip.right(),
+        int(offset.x() + qMax(qreal(viewRect.width()), width) - document()->documentMargin()
+            + cursorWidth())));
+    painter.setClipRect(clip);
+    const QAbstractTextDocumentLayout::PaintContext context = getPaintContext();
+    painter.setPen(context.palette.text().color());
+
+    for (QTextBlock block = firstVisibleBlock(); block.isValid() && offset.y() <= viewRect.height();
+         block = block.next()) {
+        const QRectF bounds = blockBoundingRect(block).translated(offset);
+        if (block.isVisible() && bounds.bottom() >= clip.top() && bounds.top() <= clip.bottom()) {
+            const int start = block.position();
+            QList<QTextLayout::FormatRange> selections;
+            for (const QAbstractTextDocumentLayout::Selection &selection : context.selections) {
+                const int from = selection.cursor.selectionStart() - start;
+                const int to = selection.cursor.selectionEnd() - start;
+                if (from < block.length() && to > 0 && to > from) {
+                    selections.append({ from, to - from, selection.format });
+                }
+            }
+            const bool showsCursor
+                = !isReadOnly() || (textInteractionFlags() & Qt::TextSelectableByKeyboard);
+            const bool hasCursor = showsCursor && context.cursorPosition >= start
+                && context.cursorPosition < start + block.length();
+            const int cursor = hasCursor ? context.cursorPosition - start : -1;
+            QTextLayout *layout = block.layout();
+            if (isLongLine(block) && layout->lineCount() == 1
+                && layout->preeditAreaText().isEmpty()) {
+                drawShownPart(&painter, block, offset, clip, selections, cursor, cursorWidth());
+            } else {
+                layout->draw(&painter, offset, selections, clip);
+                if (hasCursor) {
+                    layout->drawCursor(&painter, offset, cursor, cursorWidth());
+                } else if (!isReadOnly() && context.cursorPosition < -1
+                    && !layout->preeditAreaText().isEmpty()) {
+                    // The caret inside an input method's text being composed.
+                    layout->drawCursor(&painter, offset,
+                        layout->preeditAreaPosition() - (context.cursorPosition + 2),
+                        cursorWidth());
+                }
+            }
+        }
+        offset.ry() += bounds.height();
+    }
 }
 
 void RichTextBox::focusInEvent(QFocusEvent *event)

@@ -72,6 +72,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // Paints as QPlainTextEdit does, but a long line only within the part to paint.
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     struct QtPlace

@@ -19,6 +19,7 @@ private slots:
     void notesMissingFileOrKeyword_data();
     void notesMissingFileOrKeyword();
     void reusesTheOneWindow();
+    void helpRightAfterACloseStays();
     void contentsBackAndForward();
     void opensCentredOverTheProgramWithItsIcon();
     void shippedHelpFileHasContents();
@@ -197,6 +198,21 @@ void TestHelp::reusesTheOneWindow()
     HelpWindow *again = HelpWindow::open(path, QStringLiteral("CONTENTS"));
     QVERIFY(again->isVisible());
     QVERIFY(again->showsTopic());
+}
+
+// Help asked again before Qt has deleted the window just closed: the window shown is one that
+// stays, not the closed one about to go.
+void TestHelp::helpRightAfterACloseStays()
+{
+    const QString path = writeHelpFile();
+    QPointer<HelpWindow> closed = HelpWindow::open(path, QStringLiteral("CONTENTS"));
+    closed->close();
+    QPointer<HelpWindow> again = HelpWindow::open(path, QStringLiteral("FIND"));
+    QTRY_VERIFY(closed.isNull());
+    QVERIFY(again);
+    QVERIFY(again->isVisible());
+    QVERIFY(again->showsTopic());
+    QCOMPARE(HelpWindow::instance(), again.data());
 }
 
 // The Help command opens the help file beside the program at "CONTENTS".

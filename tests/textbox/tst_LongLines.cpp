@@ -4,6 +4,8 @@
 
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPaintEngine>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyleHints>
 #include <QTest>
@@ -26,6 +28,62 @@ void settle()
     }
 }
 
+// A paint device that keeps nothing but counts the characters of the text drawn on it.
+class TextCounter : public QPaintDevice
+{
+public:
+    explicit TextCounter(QSize size)
+        : m_size(size)
+    {
+    }
+
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+    qsizetype characters() const { return m_engine.characters; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return m_size.width();
+        case PdmHeight:
+            return m_size.height();
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        case PdmNumColors:
+            return INT_MAX;
+        default:
+            return 96;
+        }
+    }
+
+private:
+    struct Engine : QPaintEngine
+    {
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &) override { }
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
+        void drawRects(const QRectF *, int) override { }
+        void drawPath(const QPainterPath &) override { }
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override { }
+        void drawTextItem(const QPointF &, const QTextItem &item) override
+        {
+            characters += item.text().size();
+        }
+        Type type() const override { return User; }
+
+        qsizetype characters = 0;
+    };
+
+    QSize m_size;
+    mutable Engine m_engine;
+};
+
 } // namespace
 
 class TestLongLines : public QObject
@@ -43,6 +101,8 @@ private slots:
     void caretHoldsStillInALongLine_data();
     void caretHoldsStillInALongLine();
     void typingIntoALongLine();
+    void paintDrawsTheShownPartAsQtWould_data();
+    void paintDrawsTheShownPartAsQtWould();
     void breakingALongLineKeepsBothHalves();
 };
 
@@ -230,6 +290,110 @@ void TestLongLines::breakingALongLineKeepsBothHalves()
     QVERIFY(box.document()->findBlockByNumber(0).layout()->cacheEnabled());
     // The text after the break is a new block: it keeps its glyphs too.
     QVERIFY(box.document()->findBlockByNumber(1).layout()->cacheEnabled());
+}
+
+void TestLongLines::paintDrawsTheShownPartAsQtWould_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<double>("scrolled"); // part of the horizontal range
+    QTest::addColumn<int>("selStart");
+    QTest::addColumn<int>("selLength");
+    QTest::addColumn<bool>("wholeLine");
+
+    const int length = 3 * LongLineLength;
+    const QString words = QStringLiteral("lorem ipsum <b>dolor</b> sit amet, ");
+    QString text;
+    while (text.size() < length) {
+        text += words;
+    }
+    text.truncate(length);
+    QString tabbed = text;
+    for (int i = 7; i < length; i += 101) {
+        tabbed[i] = QLatin1Char('\t');
+    }
+    const auto mixedWith = [&](const QString &others) {
+        QString mixed = text;
+        for (int i = 11; i + others.size() < length; i += 97) {
+            mixed.replace(i, others.size(), others);
+        }
+        return mixed;
+    };
+    const int middle = length / 2;
+    QTest::newRow("at the start") << text << 0.0 << 0 << 0 << false;
+    QTest::newRow("in the middle") << text << 0.5 << 0 << 0 << false;
+    QTest::newRow("at the end") << text << 1.0 << 0 << 0 << false;
+    QTest::newRow("selection across the shown part")
+        << text << 0.5 << middle - 2000 << 4000 << false;
+    QTest::newRow("selection from the middle") << text << 0.5 << middle + 3 << 5 << false;
+    QTest::newRow("selection with the line end") << text << 1.0 << length - 10 << 13 << false;
+    QTest::newRow("tabs") << tabbed << 0.5 << middle << 30 << false;
+    QTest::newRow("other scripts")
+        << mixedWith(QStringLiteral("\u65e5\u672c\u8a9e \u0391\u03b8\u03ae\u03bd\u03b1 ")) << 0.5
+        << middle << 30 << false;
+    QTest::newRow("right to left")
+        << mixedWith(QStringLiteral("\u0627\u0644\u0639\u0631\u0628\u064a\u0629 ")) << 0.5 << middle
+        << 30 << true;
+}
+
+void TestLongLines::paintDrawsTheShownPartAsQtWould()
+{
+    QFETCH(QString, line);
+    QFETCH(double, scrolled);
+    QFETCH(int, selStart);
+    QFETCH(int, selLength);
+    QFETCH(bool, wholeLine);
+    const QString after = QStringLiteral("next line");
+
+    RichTextBox box;
+    box.resize(400, 120);
+    box.setText(line + "\r\n" + after);
+    box.setSelStart(selStart);
+    box.setSelLength(selLength);
+    // Qt's own editor with the same text, selection and scrolling draws the whole line.
+    QPlainTextEdit plain;
+    plain.setFrameShape(QFrame::NoFrame);
+    plain.setLineWrapMode(QPlainTextEdit::NoWrap);
+    plain.setFont(box.font());
+    plain.resize(box.size());
+    plain.setPlainText(line + "\n" + after);
+    QTextCursor selection(plain.document());
+    selection.setPosition(selStart);
+    selection.setPosition(
+        qMin(selStart + selLength - 1, int(line.size()) + 1), QTextCursor::KeepAnchor);
+    plain.setTextCursor(selection);
+    box.show();
+    plain.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY(QTest::qWaitForWindowExposed(&plain));
+    const int x = int(scrolled * plain.horizontalScrollBar()->maximum());
+    plain.horizontalScrollBar()->setValue(x);
+    box.horizontalScrollBar()->setMaximum(qMax(box.horizontalScrollBar()->maximum(), x));
+    box.horizontalScrollBar()->setValue(x);
+    settle();
+    QCOMPARE(box.horizontalScrollBar()->value(), plain.horizontalScrollBar()->value());
+
+    // The same picture, but that Qt's own drawing of so long a line may put a selection's end a
+    // character off, and the editor's width counts in steps, which shows more of a selected line
+    // end at the right edge.
+    const QImage shown = box.viewport()->grab().toImage();
+    const QImage qtShown = plain.viewport()->grab().toImage();
+    QCOMPARE(shown.size(), qtShown.size());
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            differing += shown.pixel(x, y) != qtShown.pixel(x, y);
+        }
+    }
+    QVERIFY2(
+        differing <= shown.width() * shown.height() / 200, qPrintable(QString::number(differing)));
+
+    // Only what the width shows is drawn, not the whole line, but where right-to-left text shows.
+    TextCounter counter(box.viewport()->size());
+    box.viewport()->render(&counter);
+    QVERIFY(counter.characters() > 0);
+    if (!wholeLine) {
+        QVERIFY2(counter.characters() < 1000, qPrintable(QString::number(counter.characters())));
+    }
 }
 
 QTEST_MAIN(TestLongLines)

@@ -4,7 +4,7 @@
 
 class frmNotePad;
 
-// The document helpers every command may call; they act on the one frame.
+// The document helpers every command may call; they act on the commands' host.
 int TakeDocSlot();
 qint16 HasOpenDocs();
 // What New and the New HTML Document dialog share, in this order: take a slot, create its window

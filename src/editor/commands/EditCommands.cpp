@@ -5,6 +5,7 @@
 #include "editor/commands/FontCommands.h"
 #include "editor/commands/HelpCommand.h"
 #include "editor/commands/TextCommands.h"
+#include "editor/windows/DocumentHost.h"
 #include "editor/windows/about.h"
 #include "editor/windows/frmMDI.h"
 #include "editor/windows/frmNotePad.h"
@@ -20,7 +21,6 @@ void connectEditCommands(frmMDI *frame)
     QObject::connect(frame->TarnwickHelp, &QAction::triggered, frame, [] { ShowProgramHelp(); });
     QObject::connect(
         frame->AboutMenu, &QAction::triggered, frame, [frame] { about::showAbout(frame); });
-    QObject::connect(frame, &frmMDI::editorFocused, frame, [] { raiseFindDialog(); });
 }
 
 void connectEditCommands(frmNotePad *doc)
@@ -45,6 +45,7 @@ void connectEditCommands(frmNotePad *doc)
     });
 
     QObject::connect(doc->TWHelp, &QAction::triggered, doc, [] { ShowProgramHelp(); });
-    QObject::connect(
-        doc->AboutTW, &QAction::triggered, doc, [] { about::showAbout(frmMDI::instance()); });
+    QObject::connect(doc->AboutTW, &QAction::triggered, doc,
+        [] { about::showAbout(documentHost()->frameWindow()); });
+    QObject::connect(doc, &frmNotePad::focused, doc, [] { raiseFindDialog(); });
 }

@@ -1,10 +1,13 @@
 #include "editor/commands/FileCommands.h"
 
 #include "editor/commands/ActiveDocument.h"
+#include "editor/commands/DocumentCommands.h"
 #include "editor/commands/OpenSaveCommands.h"
 #include "editor/commands/RecentMenus.h"
+#include "editor/commands/SavePrompt.h"
 #include "editor/commands/SystemEdit.h"
 #include "editor/commands/WorkspaceCommands.h"
+#include "editor/rules/AppState.h"
 #include "editor/windows/frmMDI.h"
 #include "editor/windows/frmNotePad.h"
 
@@ -23,6 +26,14 @@ void connectRecentItems(QObject *owner, const QList<QAction *> &items, int first
 
 void connectFileCommands(frmMDI *frame)
 {
+    QObject::connect(frame, &frmMDI::workspaceReading, frame,
+        [frame] { ReadWorkspaceFile(frame, App().ConfigPath); });
+    QObject::connect(frame, &frmMDI::commandLineFileLoading, frame,
+        [](const QString &path) { LoadDocFile(path); });
+    QObject::connect(frame, &frmMDI::recentMenusRefreshing, frame, [] { RefreshRecentMenus(); });
+
+    QObject::connect(frame->SSCommand2, &QToolButton::clicked, frame, [] { CreateUntitledDoc(); });
+    QObject::connect(frame->mnuFNew, &QAction::triggered, frame, [] { CreateUntitledDoc(); });
     QObject::connect(frame->mnuFOpen, &QAction::triggered, frame, [] { ChooseAndLoadDoc(); });
     QObject::connect(frame->SSCommand1, &QToolButton::clicked, frame, [] { ChooseAndLoadDoc(); });
     QObject::connect(
@@ -36,6 +47,8 @@ void connectFileCommands(frmMDI *frame)
 
 void connectFileCommands(frmNotePad *doc)
 {
+    doc->setCloseQuestion([doc] { return SavePrompt(doc); });
+    QObject::connect(doc->mnuFNew, &QAction::triggered, doc, [] { CreateUntitledDoc(); });
     QObject::connect(doc->mnuFOpen, &QAction::triggered, doc, [] { ChooseAndLoadDoc(); });
     QObject::connect(doc->mnuFSave, &QAction::triggered, doc, [doc] { SaveDocument(doc); });
     QObject::connect(doc->mnuFSaveAs, &QAction::triggered, doc, [doc] { SaveDocumentAs(doc); });

@@ -3,13 +3,28 @@
 #include "editor/commands/ActiveDocument.h"
 #include "editor/rules/Search.h"
 #include "editor/rules/SearchState.h"
+#include "editor/windows/DocumentHost.h"
 #include "editor/windows/frmFind.h"
 #include "editor/windows/frmNotePad.h"
 
 #include "platform/Dialogs.h"
+#include "platform/ToolWindowSlot.h"
 #include "textbox/RichTextBox.h"
 
 #include <QLineEdit>
+
+namespace {
+// The Find dialog, loaded and wired to the search when it is not.
+frmFind *findDialog()
+{
+    if (frmFind *dialog = frmFind::loaded()) {
+        return dialog;
+    }
+    frmFind *dialog = frmFind::instance(documentHost()->frameWindow());
+    QObject::connect(dialog, &frmFind::findChosen, dialog, [] { FindNextMatch(); });
+    return dialog;
+}
+} // namespace
 
 void FindNextMatch()
 {
@@ -37,12 +52,10 @@ void mnuSFind_Click(frmNotePad *doc)
     if (proposed.isEmpty()) {
         proposed = searchState().SearchText;
     }
-    frmFind *dialog = frmFind::instance();
+    frmFind *dialog = findDialog();
     dialog->Text1->setText(proposed);
     searchState().FreshSearch = -1;
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
+    bringToFront(dialog);
 }
 
 void mnuSFindNext_Click(frmNotePad *doc)

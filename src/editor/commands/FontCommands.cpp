@@ -1,7 +1,8 @@
 #include "editor/commands/FontCommands.h"
 
-#include "editor/windows/frmMDI.h"
+#include "editor/windows/DocumentHost.h"
 #include "editor/windows/frmNotePad.h"
+#include "platform/CommonDialog.h"
 
 #include "textbox/RichTextBox.h"
 
@@ -10,7 +11,7 @@
 
 void SelectFont(frmNotePad *doc)
 {
-    CommonDialog &dialog = frmMDI::instance()->CMDialog1;
+    CommonDialog &dialog = documentHost()->commonDialog();
     dialog.Flags = cdlCFScreenFonts;
     QPointer<frmNotePad> window = doc;
     if (!dialog.ShowFont() || !window) {

@@ -1,11 +1,12 @@
 #include "editor/commands/HelpCommand.h"
 
 #include "editor/rules/AppState.h"
-#include "editor/windows/frmMDI.h"
+#include "editor/windows/DocumentHost.h"
+#include "platform/CommonDialog.h"
 
 void ShowProgramHelp()
 {
-    CommonDialog &dialog = frmMDI::instance()->CMDialog1;
+    CommonDialog &dialog = documentHost()->commonDialog();
     dialog.HelpFile = App().HelpPath;
     dialog.HelpCommand = cdlHelpKey;
     dialog.HelpKey = QStringLiteral("CONTENTS");

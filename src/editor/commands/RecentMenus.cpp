@@ -1,9 +1,10 @@
 #include "editor/commands/RecentMenus.h"
 
-#include "editor/commands/OpenSaveCommands.h"
 #include "editor/rules/RecentFiles.h"
-#include "editor/windows/frmMDI.h"
+#include "editor/windows/DocumentHost.h"
 #include "editor/windows/frmNotePad.h"
+
+#include "platform/MenuText.h"
 
 #include <QAction>
 #include <QMenu>
@@ -22,27 +23,13 @@ void fillItems(const QList<QAction *> &items, RecentMenuOwner owner, const QStri
             action->setText(QString());
         } else {
             // A path may hold '&', which a menu would take for a mnemonic.
-            QString caption = item.caption;
-            action->setText(caption.replace(QLatin1Char('&'), QStringLiteral("&&")));
+            action->setText(literalMenuText(item.caption));
             action->setData(item.caption);
         }
         action->setVisible(true);
     }
 }
 } // namespace
-
-QList<QAction *> addRecentFileItems(QMenu *fileMenu)
-{
-    QList<QAction *> items;
-    for (int i = 0; i < RecentMenuItemCount; ++i) {
-        QAction *item = fileMenu->addAction(i == 0 ? QString() : RecentMenuDesignCaption(i));
-        item->setObjectName(QStringLiteral("mnuRecentFile%1").arg(i));
-        item->setSeparator(i == 0);
-        item->setVisible(false);
-        items.append(item);
-    }
-    return items;
-}
 
 void NoteRecentFile(const QString &path)
 {
@@ -56,9 +43,9 @@ void RefreshRecentMenus()
     if (entries.isEmpty()) {
         return;
     }
-    frmMDI *frame = frmMDI::instance();
-    fillItems(frame->mnuRecentFile, RecentMenuOwner::Frame, entries);
-    for (frmNotePad *doc : frame->openDocuments()) {
+    DocumentHost *host = documentHost();
+    fillItems(host->recentFileItems(), RecentMenuOwner::Frame, entries);
+    for (frmNotePad *doc : host->openDocuments()) {
         fillItems(doc->mnuRecentFile, RecentMenuOwner::DocumentWindow, entries);
     }
 }
@@ -66,14 +53,4 @@ void RefreshRecentMenus()
 QString RecentItemPath(const QAction *item)
 {
     return item->data().toString();
-}
-
-void ReopenRecentFile(const QAction *item)
-{
-    const QString path = RecentItemPath(item);
-    if (path.isEmpty()) {
-        return;
-    }
-    LoadDocFile(path);
-    RefreshRecentMenus();
 }

@@ -1,10 +1,10 @@
 #include "editor/commands/SystemEdit.h"
 
 #include "editor/commands/DocumentCommands.h"
-#include "editor/rules/DocumentFile.h"
 #include "editor/commands/OpenSaveCommands.h"
+#include "editor/rules/DocumentFile.h"
 #include "editor/rules/SystemEditFiles.h"
-#include "editor/windows/frmMDI.h"
+#include "editor/windows/DocumentHost.h"
 #include "platform/Dialogs.h"
 #include "platform/Hourglass.h"
 
@@ -12,7 +12,7 @@
 
 void SystemEdit()
 {
-    frmMDI *frame = frmMDI::instance();
+    DocumentHost *host = documentHost();
     std::optional<Hourglass> hourglass;
     int opened = 0;
     for (const QString &path : SystemEditFiles()) {
@@ -40,7 +40,7 @@ void SystemEdit()
         }
     }
     if (opened > 0) {
-        frame->focusNewButton();
-        frame->showDocumentButtons(true);
+        host->focusNewButton();
+        host->showDocumentButtons(true);
     }
 }

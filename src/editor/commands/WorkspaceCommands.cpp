@@ -2,12 +2,12 @@
 
 #include "editor/rules/AppState.h"
 #include "editor/rules/WorkspaceFile.h"
-#include "editor/windows/frmMDI.h"
+#include "editor/windows/DocumentHost.h"
 #include "editor/windows/frmNotePad.h"
 #include "platform/Dialogs.h"
 #include "platform/Geometry.h"
-#include "textbox/RichTextBox.h"
 #include "platform/WindowFrame.h"
+#include "textbox/RichTextBox.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -40,7 +40,7 @@ void showFailure(const QString &failure)
 }
 } // namespace
 
-void ReadWorkspaceFile(frmMDI *frame, const QString &path)
+void ReadWorkspaceFile(QWidget *frame, const QString &path)
 {
     const WorkspaceValues values = ReadWorkspace(path);
 
@@ -65,7 +65,7 @@ void ReadWorkspaceFile(frmMDI *frame, const QString &path)
     app.DocFontSize = values.fontSize.value_or(DefaultDocFontSize);
 }
 
-QSizeF frameOuterTwips(const frmMDI *frame)
+QSizeF frameOuterTwips(const QWidget *frame)
 {
     const QSize outer = outerSize(frame);
     return QSizeF(pixelsToTwips(outer.width()), pixelsToTwips(outer.height()));
@@ -73,12 +73,14 @@ QSizeF frameOuterTwips(const frmMDI *frame)
 
 void SaveFrameWorkspaceCommand()
 {
-    showFailure(SaveFrameWorkspace(App().ConfigPath, frameOuterTwips(frmMDI::instance())));
+    showFailure(
+        SaveFrameWorkspace(App().ConfigPath, frameOuterTwips(documentHost()->frameWindow())));
 }
 
 void SaveDocumentWorkspaceCommand(frmNotePad *doc)
 {
     const RichTextBox *editor = doc->Text1;
     const WorkspaceFont font { editor->fontName(), editor->fontBold(), editor->fontSize() };
-    showFailure(SaveDocumentWorkspace(App().ConfigPath, frameOuterTwips(frmMDI::instance()), font));
+    showFailure(SaveDocumentWorkspace(
+        App().ConfigPath, frameOuterTwips(documentHost()->frameWindow()), font));
 }

@@ -1,37 +1,36 @@
 #include "editor/windows/frmFind.h"
 
-#include "editor/commands/FindCommands.h"
 #include "editor/rules/SearchState.h"
-#include "editor/windows/frmMDI.h"
 
 #include "platform/Controls.h"
 #include "platform/Geometry.h"
+#include "platform/ToolWindowSlot.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
 namespace {
 
-QPointer<frmFind> theDialog;
+// Unloaded as it closes, although deleted only later: a Find from then on loads a new dialog.
+ToolWindowSlot<frmFind> &theDialog()
+{
+    static ToolWindowSlot<frmFind> slot(ToolWindowLifetime::DestroyedOnClose);
+    return slot;
+}
 
 } // namespace
 
-frmFind *frmFind::instance()
+frmFind *frmFind::instance(QWidget *frame)
 {
-    if (!theDialog) {
-        theDialog = new frmFind(frmMDI::instance());
-    }
-    return theDialog;
+    return theDialog().window([frame] { return new frmFind(frame); });
 }
 
 frmFind *frmFind::loaded()
 {
-    return theDialog;
+    return theDialog();
 }
 
 frmFind::frmFind(QWidget *parent)
@@ -92,7 +91,7 @@ void frmFind::optDirection_Click(int index)
 void frmFind::cmdFind_Click()
 {
     searchState().SearchText = Text1->text();
-    FindNextMatch();
+    emit findChosen();
     close();
 }
 
@@ -139,13 +138,4 @@ bool frmFind::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void frmFind::closeEvent(QCloseEvent *event)
-{
-    // Unloaded now, although deleted only later: a Find from now on loads a new dialog.
-    if (theDialog == this) {
-        theDialog = nullptr;
-    }
-    event->accept();
 }

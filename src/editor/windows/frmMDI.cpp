@@ -1,16 +1,11 @@
 #include "editor/windows/frmMDI.h"
 
 #include "editor/rules/AppState.h"
-#include "editor/commands/DocumentCommands.h"
 #include "editor/rules/DocumentPlacement.h"
-#include "editor/windows/MenuItems.h"
-#include "editor/commands/OpenSaveCommands.h"
-#include "editor/commands/RecentMenus.h"
 #include "editor/rules/Resources.h"
 #include "editor/rules/SearchState.h"
 #include "editor/rules/WindowArrangement.h"
-#include "editor/commands/ToolbarCommands.h"
-#include "editor/commands/WorkspaceCommands.h"
+#include "editor/windows/MenuItems.h"
 #include "editor/windows/frmNotePad.h"
 #include "platform/DoEvents.h"
 #include "platform/Geometry.h"
@@ -34,8 +29,6 @@
 
 namespace {
 
-frmMDI *theFrame = nullptr;
-
 // Design sizes in twips.
 constexpr int ClientWidth = 8550;
 constexpr int ClientHeight = 4920;
@@ -48,7 +41,6 @@ constexpr int DocumentClientHeight = 4245;
 
 frmMDI::frmMDI()
 {
-    theFrame = this;
     initResources();
     setProgramEnding(false);
     setCaption(QStringLiteral("Tarnwick for Windows95"));
@@ -94,14 +86,6 @@ frmMDI::~frmMDI()
     // Document windows reach back to the frame while they go; let them go first.
     delete m_clientArea;
     m_clientArea = nullptr;
-    if (theFrame == this) {
-        theFrame = nullptr;
-    }
-}
-
-frmMDI *frmMDI::instance()
-{
-    return theFrame;
 }
 
 void frmMDI::setCaption(const QString &caption)
@@ -145,8 +129,6 @@ void frmMDI::buildToolbar()
     SSCommand4->setToolTip(QStringLiteral("Copy"));
     SSCommand5->setToolTip(QStringLiteral("Paste"));
     SSCommand6->setToolTip(QStringLiteral("Print"));
-
-    connect(SSCommand2, &QToolButton::clicked, this, [] { CreateUntitledDoc(); });
 }
 
 void frmMDI::buildMenus()
@@ -182,11 +164,10 @@ void frmMDI::buildMenus()
     m_frameMenuBar = { mnuFile->menuAction(), mnuOptions->menuAction(), SystemEditMenu,
         HelpMenu->menuAction() };
 
-    connect(mnuFNew, &QAction::triggered, this, [] { CreateUntitledDoc(); });
     connect(mnuFExit, &QAction::triggered, this, &frmMDI::endProgram);
     connect(
-        mnuOptions, &QMenu::aboutToShow, this, [this] { mnuOToolbar->setChecked(ToolbarShown()); });
-    connect(mnuOToolbar, &QAction::triggered, this, [this] { ToggleToolbar(mnuOToolbar); });
+        mnuOptions, &QMenu::aboutToShow, this, [this] { mnuOToolbar->setChecked(toolbarShown()); });
+    connect(mnuOToolbar, &QAction::triggered, this, [this] { toggleToolbar(mnuOToolbar); });
 }
 
 void frmMDI::showMenusOf(frmNotePad *doc)
@@ -220,11 +201,11 @@ void frmMDI::Form_Load(const QString &commandLine)
     app.ConfigPath = joinPath(folder, QStringLiteral("config.dat"));
     app.DictionaryPath = joinPath(folder, QStringLiteral("tw_spell.dat"));
 
-    readWorkspaceFile();
+    emit workspaceReading();
 
     m_tables.reset();
     createDocWindow(1);
-    m_tables.slot(1).Changed = 0;
+    m_tables.document(1).markUnchanged();
 
     if (!commandLine.isEmpty()) {
         openCommandLineFile(commandLine);
@@ -232,13 +213,8 @@ void frmMDI::Form_Load(const QString &commandLine)
 
     setCaption(QStringLiteral("Tarnwick for Windows95 v1.06"));
     emit spellCheckerLoading();
-    RefreshRecentMenus();
+    emit recentMenusRefreshing();
     searchState().SearchDirection = SearchDown;
-}
-
-void frmMDI::readWorkspaceFile()
-{
-    ReadWorkspaceFile(this, App().ConfigPath);
 }
 
 void frmMDI::openCommandLineFile(const QString &commandLine)
@@ -246,36 +222,12 @@ void frmMDI::openCommandLineFile(const QString &commandLine)
     if (m_activeDoc) {
         m_activeDoc->close();
     }
-    LoadDocFile(commandLine);
+    emit commandLineFileLoading(commandLine);
     if (frmNotePad *doc = activeDocument()) {
         doc->showMaximized();
         focusNewButton();
         showDocumentButtons(true);
     }
-}
-
-QList<frmNotePad *> frmMDI::openDocuments() const
-{
-    QList<frmNotePad *> docs;
-    for (int n = 1; n <= m_tables.slotCount(); ++n) {
-        frmNotePad *doc = m_tables.window(n);
-        if (doc && m_tables.slot(n).Closed == 0) {
-            docs.append(doc);
-        }
-    }
-    return docs;
-}
-
-frmNotePad *frmMDI::createDocWindow(int n)
-{
-    auto *doc = new frmNotePad(n);
-    emit documentCreated(doc);
-    m_tables.setWindow(n, doc);
-    m_clientArea->addSubWindow(doc);
-    placeNewDocument(doc);
-    doc->show();
-    showDocWindow(doc);
-    return doc;
 }
 
 void frmMDI::placeNewDocument(frmNotePad *doc)
@@ -288,34 +240,6 @@ void frmMDI::placeNewDocument(frmNotePad *doc)
         + doc->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, doc);
     const QSize area = m_clientArea->viewport()->size();
     doc->setGeometry(newDocumentPlace(m_documentsPlaced++, design.grownBy(frame), area, step));
-}
-
-void frmMDI::showDocWindow(frmNotePad *doc)
-{
-    doc->show();
-    m_clientArea->setActiveSubWindow(doc);
-    // The frame may not be the active window (a tool window is), so track the choice ourselves.
-    subWindowActivated(doc);
-}
-
-void frmMDI::subWindowActivated(QMdiSubWindow *window)
-{
-    // A null activation only means the frame lost the focus to another window: the active document
-    // stays what it was.
-    auto *doc = qobject_cast<frmNotePad *>(window);
-    if (!doc || doc == m_activeDoc) {
-        return;
-    }
-    m_activeDoc = doc;
-    showMenusOf(doc);
-}
-
-void frmMDI::focusNewButton()
-{
-    if (ToolbarShown()) {
-        SSCommand2->setFocus();
-        m_newButtonChosen = !isActiveWindow();
-    }
 }
 
 void frmMDI::changeEvent(QEvent *event)
@@ -331,13 +255,6 @@ void frmMDI::changeEvent(QEvent *event)
     }
     if (m_activeDoc && m_activeDoc->Text1->isVisible()) {
         m_activeDoc->Text1->setFocus(Qt::ActiveWindowFocusReason);
-    }
-}
-
-void frmMDI::showDocumentButtons(bool shown)
-{
-    for (QToolButton *button : { SSCommand3, SSCommand4, SSCommand5, SSCommand6, SSCommand7 }) {
-        button->setVisible(shown);
     }
 }
 
@@ -386,32 +303,6 @@ void frmMDI::arrangeIcons()
     }
 }
 
-void frmMDI::documentUnloaded(frmNotePad *doc)
-{
-    if (m_activeDoc == doc) {
-        m_activeDoc = nullptr;
-        const QList<QMdiSubWindow *> history
-            = m_clientArea->subWindowList(QMdiArea::ActivationHistoryOrder);
-        for (auto it = history.crbegin(); it != history.crend(); ++it) {
-            auto *next = qobject_cast<frmNotePad *>(*it);
-            if (next && next != doc && m_tables.slot(next->slot()).Closed == 0) {
-                showDocWindow(next);
-                break;
-            }
-        }
-        if (!m_activeDoc) {
-            showMenusOf(nullptr);
-        }
-    }
-    if (HasOpenDocs() == -1) {
-        return;
-    }
-    focusNewButton();
-    showDocumentButtons(false);
-    App().AllDocsClosed = -1;
-    RefreshRecentMenus();
-}
-
 void frmMDI::closeEvent(QCloseEvent *event)
 {
     // Every window answers its question before any of them goes.
@@ -425,7 +316,7 @@ void frmMDI::closeEvent(QCloseEvent *event)
     for (frmNotePad *doc : docs) {
         doc->unloadWithoutPrompt();
     }
-    if (HasOpenDocs() != 0) {
+    if (m_tables.HasOpenDocs() != 0) {
         event->ignore();
         return;
     }

@@ -180,7 +180,7 @@ void tst_OpenSaveCommands::openLoadsTheFile()
     QCOMPARE(f.documents().size(), 2);
     QCOMPARE(doc->slot(), 2);
     QCOMPARE(doc->Caption(), path.toUpper());
-    QCOMPARE(doc->FilePath, path);
+    QCOMPARE(doc->document().path(), path);
     QCOMPARE(doc->Text1->Text(), QStringLiteral("first\r\nsecond\r\nthird\r\n"));
     QCOMPARE(changedOf(f, doc), qint16(0));
     QVERIFY(f.documentButtonsShown());
