@@ -106,7 +106,7 @@ void FilesBench::load()
         Runs, [&] { doc = LoadDocFile(m_loadPath); },
         [&] {
             QVERIFY(doc);
-            QCOMPARE(doc->Text1->TextLength(), FileBytes);
+            QCOMPARE(doc->Text1->textLength(), FileBytes);
             doc->unloadWithoutPrompt();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         });

@@ -5,7 +5,7 @@
 
 bool ActiveEditorDocument::reacquire()
 {
-    m_editor = ActiveEditor();
+    m_editor = activeEditor();
     return m_editor != nullptr;
 }
 

@@ -17,7 +17,7 @@
 
 void SpellCheck::cmdStart_Click()
 {
-    if (m_state.scanning || !ActiveEditor()) {
+    if (m_state.scanning || !activeEditor()) {
         return;
     }
     QPointer<SpellCheck> self(this);
@@ -100,10 +100,10 @@ bool SpellCheck::waitForAnswer()
     QPointer<SpellCheck> self(this);
     emit waitingForAnswer();
     // Blocks until an event comes, so a scan waiting at a word costs no processor time.
-    while (self && !ProgramEnding() && m_state.Responded == 0 && m_state.StopRequested == 0) {
+    while (self && !isProgramEnding() && m_state.Responded == 0 && m_state.StopRequested == 0) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
-    return self && !ProgramEnding();
+    return self && !isProgramEnding();
 }
 
 bool SpellCheck::addAnsweredWord()
@@ -113,11 +113,11 @@ bool SpellCheck::addAnsweredWord()
     }
     QPointer<SpellCheck> self(this);
     const std::optional<QString> failure
-        = AppendWord(m_state.words, App().DictionaryPath, Text1->text());
+        = AppendWord(m_state.words, appState().DictionaryPath, Text1->text());
     m_state.AddRequested = 0;
     if (failure) {
-        MsgBox(*failure, MsgButtons::OK, MsgIcon::Exclamation);
-        if (!self || ProgramEnding()) {
+        msgBox(*failure, MsgButtons::OK, MsgIcon::Exclamation);
+        if (!self || isProgramEnding()) {
             return false;
         }
     }

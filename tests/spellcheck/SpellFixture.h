@@ -41,7 +41,7 @@ struct SpellFixture : FrameFixture
         path = listPath.isEmpty()
             ? writeTestFile(dir.filePath(QStringLiteral("tw_spell.dat")), list)
             : listPath;
-        App().DictionaryPath = path;
+        appState().DictionaryPath = path;
         window->state() = SpellCheckState {};
         window->Form_Load();
     }

@@ -17,7 +17,7 @@ qint16 HasOpenDocs()
     return documentHost()->tables().HasOpenDocs();
 }
 
-frmNotePad *CreateNewDoc(QString (*captionOf)(int slot), const QString &text)
+frmNotePad *createNewDoc(QString (*captionOf)(int slot), const QString &text)
 {
     DocumentHost *host = documentHost();
     const int n = TakeDocSlot();
@@ -36,7 +36,7 @@ frmNotePad *CreateNewDoc(QString (*captionOf)(int slot), const QString &text)
 
 void CreateUntitledDoc()
 {
-    frmNotePad *doc = CreateNewDoc(
+    frmNotePad *doc = createNewDoc(
         [](int slot) { return QStringLiteral("Untitled:") + QString::number(slot); });
     // A slot whose earlier window closed with changes discarded still holds its flag.
     if (doc) {
@@ -44,14 +44,14 @@ void CreateUntitledDoc()
     }
 }
 
-frmNotePad *ActiveDocument()
+frmNotePad *activeDocumentWindow()
 {
     DocumentHost *host = documentHost();
     return host ? host->activeDocument() : nullptr;
 }
 
-RichTextBox *ActiveEditor()
+RichTextBox *activeEditor()
 {
-    frmNotePad *doc = ActiveDocument();
+    frmNotePad *doc = activeDocumentWindow();
     return doc ? doc->Text1 : nullptr;
 }

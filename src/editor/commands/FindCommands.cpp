@@ -28,7 +28,7 @@ frmFind *findDialog()
 
 void FindNextMatch()
 {
-    RichTextBox *editor = ActiveEditor();
+    RichTextBox *editor = activeEditor();
     if (!editor) {
         return;
     }
@@ -38,10 +38,10 @@ void FindNextMatch()
         editor->setSelStart(*match);
         editor->setSelLength(int(state.SearchText.size()));
     } else {
-        MsgBox(notFoundMessage(state.SearchText), MsgButtons::OK, MsgIcon::None,
+        msgBox(notFoundMessage(state.SearchText), MsgButtons::OK, MsgIcon::None,
             QLatin1String(NotFoundTitle));
         // The box let other events run: take the editor afresh.
-        editor = ActiveEditor();
+        editor = activeEditor();
     }
     noteSearchDone(state, editor ? editor->SelStart() : state.LastSearchPos);
 }

@@ -9,7 +9,7 @@
 #include <QAction>
 #include <QPointer>
 
-void SelectFont(frmNotePad *doc)
+void selectFont(frmNotePad *doc)
 {
     CommonDialog &dialog = documentHost()->commonDialog();
     dialog.Flags = cdlCFScreenFonts;
@@ -26,7 +26,7 @@ void SelectFont(frmNotePad *doc)
     window->ArialMenu->setChecked(true);
 }
 
-void SystemFont(frmNotePad *doc)
+void useSystemFont(frmNotePad *doc)
 {
     doc->Text1->setFontName(QStringLiteral("System"));
     doc->Text1->setFontBold(false);

@@ -4,10 +4,10 @@
 #include "editor/windows/DocumentHost.h"
 #include "platform/CommonDialog.h"
 
-void ShowProgramHelp()
+void showProgramHelp()
 {
     CommonDialog &dialog = documentHost()->commonDialog();
-    dialog.HelpFile = App().HelpPath;
+    dialog.HelpFile = appState().HelpPath;
     dialog.HelpCommand = cdlHelpKey;
     dialog.HelpKey = QStringLiteral("CONTENTS");
     dialog.ShowHelp();

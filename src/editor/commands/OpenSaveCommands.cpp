@@ -41,14 +41,14 @@ void ChooseAndLoadDoc()
     const DocumentText file = readDocumentFile(path, MaxOpenFileBytes);
     if (file.status == DocumentText::Status::TooLarge) {
         hourglass.end();
-        MsgBox(QStringLiteral("The file is too large to open."));
+        msgBox(QStringLiteral("The file is too large to open."));
         return;
     }
     showReadFile(path, file, hourglass);
     hourglass.end();
     NoteRecentFile(path);
 
-    AppState &app = App();
+    AppState &app = appState();
     if (app.AllDocsClosed != 0 && HasOpenDocs() == -1) {
         host->focusNewButton();
         host->showDocumentButtons(true);
@@ -63,9 +63,9 @@ frmNotePad *LoadDocFile(const QString &path)
     return showReadFile(path, readDocumentFile(path), hourglass);
 }
 
-void ReopenRecentFile(const QAction *item)
+void reopenRecentFile(const QAction *item)
 {
-    const QString path = RecentItemPath(item);
+    const QString path = recentItemPath(item);
     if (path.isEmpty()) {
         return;
     }
@@ -89,7 +89,7 @@ frmNotePad *showReadFile(const QString &path, const DocumentText &file, Hourglas
         }
     }
     hourglass.end();
-    MsgBox(QStringLiteral("Can't open file: ") + path);
+    msgBox(QStringLiteral("Can't open file: ") + path);
     return nullptr;
 }
 } // namespace
@@ -130,7 +130,7 @@ QString AskSaveFileName(const QString &proposal)
 bool WriteActiveDoc(const QString &path, frmNotePad *doc)
 {
     if (!doc) {
-        doc = ActiveDocument();
+        doc = activeDocumentWindow();
     }
     if (!doc) {
         return false;
@@ -144,7 +144,7 @@ bool WriteActiveDoc(const QString &path, frmNotePad *doc)
         failure = writeDocumentFile(path, text, encoding);
     }
     if (!failure.isEmpty()) {
-        MsgBox(failure, MsgButtons::OK, MsgIcon::Exclamation);
+        msgBox(failure, MsgButtons::OK, MsgIcon::Exclamation);
         return false;
     }
     doc->setCaption(ansiUpper(path));
@@ -159,7 +159,7 @@ QString nameToWrite(const frmNotePad *doc, const QString &proposal)
     return document.hasNoFile() ? AskSaveFileName(proposal) : document.writePath();
 }
 
-void SaveDocument(frmNotePad *doc)
+void saveDocument(frmNotePad *doc)
 {
     if (!doc) {
         return;
@@ -170,7 +170,7 @@ void SaveDocument(frmNotePad *doc)
     }
 }
 
-void SaveDocumentAs(frmNotePad *doc)
+void saveDocumentAs(frmNotePad *doc)
 {
     if (!doc) {
         return;

@@ -21,7 +21,7 @@ frmNotePad *LoadDocFile(const QString &path);
 
 // Reopen: loads the file of a recent-file item (no size limit), then refreshes the menus; the list
 // keeps its order.
-void ReopenRecentFile(const QAction *item);
+void reopenRecentFile(const QAction *item);
 
 // A new document window in slot n holding a file just read: captioned `caption`, its real path
 // and encoding kept, unchanged, shown as the active document. Null, and no window, when memory
@@ -42,6 +42,6 @@ bool WriteActiveDoc(const QString &path, frmNotePad *doc = nullptr);
 QString nameToWrite(const frmNotePad *doc, const QString &proposal);
 
 // File > Save of a window, and the toolbar's Save with the active document.
-void SaveDocument(frmNotePad *doc);
+void saveDocument(frmNotePad *doc);
 // File > Save As of a window.
-void SaveDocumentAs(frmNotePad *doc);
+void saveDocumentAs(frmNotePad *doc);

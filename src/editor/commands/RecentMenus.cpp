@@ -12,7 +12,7 @@
 namespace {
 void fillItems(const QList<QAction *> &items, RecentMenuOwner owner, const QStringList &entries)
 {
-    for (const RecentMenuItem &item : RecentMenuItems(owner, entries)) {
+    for (const RecentMenuItem &item : recentMenuItems(owner, entries)) {
         QAction *action = items.value(item.index);
         if (!action) {
             continue;
@@ -33,13 +33,13 @@ void fillItems(const QList<QAction *> &items, RecentMenuOwner owner, const QStri
 
 void NoteRecentFile(const QString &path)
 {
-    RecordRecentFile(path);
+    storeRecentFile(path);
     RefreshRecentMenus();
 }
 
 void RefreshRecentMenus()
 {
-    const QStringList entries = RecentFileEntries();
+    const QStringList entries = recentFileEntries();
     if (entries.isEmpty()) {
         return;
     }
@@ -50,7 +50,7 @@ void RefreshRecentMenus()
     }
 }
 
-QString RecentItemPath(const QAction *item)
+QString recentItemPath(const QAction *item)
 {
     return item->data().toString();
 }

@@ -12,4 +12,4 @@ void NoteRecentFile(const QString &path);
 void RefreshRecentMenus();
 
 // The path a filled recent-file item stands for.
-QString RecentItemPath(const QAction *item);
+QString recentItemPath(const QAction *item);

@@ -6,14 +6,14 @@
 #include "editor/windows/frmNotePad.h"
 #include "platform/Dialogs.h"
 
-bool SavePrompt(frmNotePad *doc)
+bool savePrompt(frmNotePad *doc)
 {
     if (!doc->document().isChanged()) {
         return true;
     }
     const QString question = QStringLiteral("The text in [") + doc->Caption()
         + QStringLiteral("] has changed.\n\rDo you want to save the changes?");
-    switch (MsgBox(
+    switch (msgBox(
         question, MsgButtons::YesNoCancel, MsgIcon::Exclamation, documentHost()->Caption())) {
     case MsgResult::Yes: {
         // Closing after a save that didn't happen would throw the text away.

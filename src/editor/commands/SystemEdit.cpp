@@ -10,12 +10,12 @@
 
 #include <optional>
 
-void SystemEdit()
+void systemEdit()
 {
     DocumentHost *host = documentHost();
     std::optional<Hourglass> hourglass;
     int opened = 0;
-    for (const QString &path : SystemEditFiles()) {
+    for (const QString &path : systemEditFiles()) {
         if (!hourglass) {
             hourglass.emplace();
         }
@@ -32,7 +32,7 @@ void SystemEdit()
             }
         }
         hourglass.reset();
-        MsgBox(QStringLiteral("Can't open file: ") + path);
+        msgBox(QStringLiteral("Can't open file: ") + path);
         // One that opens but can't be read or held is reported as a load reports it; the rest
         // follow.
         if (file.status == DocumentText::Status::CantOpen) {

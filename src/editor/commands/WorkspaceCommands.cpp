@@ -35,14 +35,14 @@ std::optional<int> usableSide(
 void showFailure(const QString &failure)
 {
     if (!failure.isEmpty()) {
-        MsgBox(failure, MsgButtons::OK, MsgIcon::Exclamation);
+        msgBox(failure, MsgButtons::OK, MsgIcon::Exclamation);
     }
 }
 } // namespace
 
-void ReadWorkspaceFile(QWidget *frame, const QString &path)
+void loadWorkspaceFile(QWidget *frame, const QString &path)
 {
-    const WorkspaceValues values = ReadWorkspace(path);
+    const WorkspaceValues values = readWorkspace(path);
 
     const QSize margins = outerSize(frame) - frame->size();
     const QSize minimum = frame->minimumSizeHint().expandedTo(QSize(1, 1));
@@ -59,7 +59,7 @@ void ReadWorkspaceFile(QWidget *frame, const QString &path)
     }
     frame->resize(size);
 
-    AppState &app = App();
+    AppState &app = appState();
     app.DocFontName = values.fontName.value_or(QString::fromLatin1(DefaultDocFontName));
     app.DocFontBold = values.fontBold.value_or(QString::fromLatin1(DefaultDocFontBold));
     app.DocFontSize = values.fontSize.value_or(DefaultDocFontSize);
@@ -71,16 +71,16 @@ QSizeF frameOuterTwips(const QWidget *frame)
     return QSizeF(pixelsToTwips(outer.width()), pixelsToTwips(outer.height()));
 }
 
-void SaveFrameWorkspaceCommand()
+void saveFrameWorkspaceCommand()
 {
     showFailure(
-        SaveFrameWorkspace(App().ConfigPath, frameOuterTwips(documentHost()->frameWindow())));
+        saveFrameWorkspace(appState().ConfigPath, frameOuterTwips(documentHost()->frameWindow())));
 }
 
-void SaveDocumentWorkspaceCommand(frmNotePad *doc)
+void saveDocumentWorkspaceCommand(frmNotePad *doc)
 {
     const RichTextBox *editor = doc->Text1;
     const WorkspaceFont font { editor->fontName(), editor->fontBold(), editor->fontSize() };
-    showFailure(SaveDocumentWorkspace(
-        App().ConfigPath, frameOuterTwips(documentHost()->frameWindow()), font));
+    showFailure(saveDocumentWorkspace(
+        appState().ConfigPath, frameOuterTwips(documentHost()->frameWindow()), font));
 }

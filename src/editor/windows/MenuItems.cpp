@@ -17,7 +17,7 @@ QList<QAction *> addRecentFileItems(QMenu *fileMenu)
 {
     QList<QAction *> items;
     for (int i = 0; i < RecentMenuItemCount; ++i) {
-        QAction *item = fileMenu->addAction(i == 0 ? QString() : RecentMenuDesignCaption(i));
+        QAction *item = fileMenu->addAction(i == 0 ? QString() : recentMenuDesignCaption(i));
         item->setObjectName(QStringLiteral("mnuRecentFile%1").arg(i));
         item->setSeparator(i == 0);
         item->setVisible(false);

@@ -185,7 +185,7 @@ void frmMDI::showMenusOf(frmNotePad *doc)
 
 void frmMDI::Form_Load(const QString &commandLine)
 {
-    AppState &app = App();
+    AppState &app = appState();
     app = AppState {};
     searchState() = SearchState {};
 

@@ -131,6 +131,6 @@ void frmMDI::documentUnloaded(frmNotePad *doc)
     }
     focusNewButton();
     showDocumentButtons(false);
-    App().AllDocsClosed = -1;
+    appState().AllDocsClosed = -1;
     emit recentMenusRefreshing();
 }

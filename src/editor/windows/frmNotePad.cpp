@@ -173,7 +173,7 @@ QMenu *frmNotePad::popupMenu() const
 
 void frmNotePad::Form_Load()
 {
-    const AppState &app = App();
+    const AppState &app = appState();
     // A workspace value that can't be used leaves the design value in place.
     if (!app.DocFontName.isEmpty()) {
         Text1->setFontName(app.DocFontName);

@@ -86,7 +86,7 @@ private:
 
 // The document commands on a host of the test's own: which windows they ask for, in what order,
 // and what they leave in the tables.
-class tst_HostCommands : public QObject
+class TestHostCommands : public QObject
 {
     Q_OBJECT
 
@@ -99,7 +99,7 @@ private slots:
     void systemEditShowsTheButtonsOnceForAllFiles();
 };
 
-void tst_HostCommands::newDocumentInAReusedSlotStartsAfresh()
+void TestHostCommands::newDocumentInAReusedSlotStartsAfresh()
 {
     FakeHost host;
     DocumentTables &tables = host.tables();
@@ -125,7 +125,7 @@ void tst_HostCommands::newDocumentInAReusedSlotStartsAfresh()
     QCOMPARE(tables.slotCount(), 3);
 }
 
-void tst_HostCommands::newDocumentWithFullTablesAsksNoWindow()
+void TestHostCommands::newDocumentWithFullTablesAsksNoWindow()
 {
     FakeHost host;
     while (host.tables().TakeDocSlot() != 0) { }
@@ -136,7 +136,7 @@ void tst_HostCommands::newDocumentWithFullTablesAsksNoWindow()
     QCOMPARE(host.tables().slotCount(), int(DocumentTables::MaxSlots));
 }
 
-void tst_HostCommands::loadAsksOneWindowAndShowsIt_data()
+void TestHostCommands::loadAsksOneWindowAndShowsIt_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
@@ -152,7 +152,7 @@ void tst_HostCommands::loadAsksOneWindowAndShowsIt_data()
                                << DocumentEncoding::Utf16LE;
 }
 
-void tst_HostCommands::loadAsksOneWindowAndShowsIt()
+void TestHostCommands::loadAsksOneWindowAndShowsIt()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
@@ -175,7 +175,7 @@ void tst_HostCommands::loadAsksOneWindowAndShowsIt()
     QCOMPARE(doc->Text1->Text(), text);
 }
 
-void tst_HostCommands::loadThatFailsAsksNothing()
+void TestHostCommands::loadThatFailsAsksNothing()
 {
     ScriptedDialogs dialogs;
     dialogs.answerMessage(MsgResult::OK);
@@ -192,7 +192,7 @@ void tst_HostCommands::loadThatFailsAsksNothing()
     QCOMPARE(host.tables().slotCount(), 1);
 }
 
-void tst_HostCommands::systemEditShowsTheButtonsOnceForAllFiles()
+void TestHostCommands::systemEditShowsTheButtonsOnceForAllFiles()
 {
     QTemporaryDir drive;
     for (const char *name : { "AUTOEXEC.BAT", "CONFIG.SYS", "WINDOWS/WIN.INI", "WINDOWS/SYSTEM.INI",
@@ -202,7 +202,7 @@ void tst_HostCommands::systemEditShowsTheButtonsOnceForAllFiles()
     qputenv("TARNWICK_DRIVE_C", QFile::encodeName(drive.path()));
     FakeHost host;
 
-    SystemEdit();
+    systemEdit();
     qunsetenv("TARNWICK_DRIVE_C");
 
     QCOMPARE(host.requests,
@@ -212,5 +212,5 @@ void tst_HostCommands::systemEditShowsTheButtonsOnceForAllFiles()
     QCOMPARE(host.tables().document(3).path(), QStringLiteral("C:\\CONFIG.SYS"));
 }
 
-QTEST_MAIN(tst_HostCommands)
+QTEST_MAIN(TestHostCommands)
 #include "tst_HostCommands.moc"

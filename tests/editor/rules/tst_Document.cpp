@@ -4,7 +4,7 @@
 
 Q_DECLARE_METATYPE(DocumentEncoding)
 
-class tst_Document : public QObject
+class TestDocument : public QObject
 {
     Q_OBJECT
 
@@ -15,7 +15,7 @@ private slots:
     void newWindowStartsAfreshKeepingTheFlags();
 };
 
-void tst_Document::rulesOfTheCaptionAndPath_data()
+void TestDocument::rulesOfTheCaptionAndPath_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("path");
@@ -47,7 +47,7 @@ void tst_Document::rulesOfTheCaptionAndPath_data()
                                         << "" << false << false << "/tmp/page.html";
 }
 
-void tst_Document::rulesOfTheCaptionAndPath()
+void TestDocument::rulesOfTheCaptionAndPath()
 {
     QFETCH(QString, caption);
     QFETCH(QString, path);
@@ -65,7 +65,7 @@ void tst_Document::rulesOfTheCaptionAndPath()
     QCOMPARE(document.writePath(), writePath);
 }
 
-void tst_Document::newWindowStartsAfreshKeepingTheFlags_data()
+void TestDocument::newWindowStartsAfreshKeepingTheFlags_data()
 {
     QTest::addColumn<bool>("changed");
     QTest::addColumn<bool>("closed");
@@ -77,7 +77,7 @@ void tst_Document::newWindowStartsAfreshKeepingTheFlags_data()
     QTest::newRow("open and changed, UTF-16") << true << false << DocumentEncoding::Utf16LE;
 }
 
-void tst_Document::newWindowStartsAfreshKeepingTheFlags()
+void TestDocument::newWindowStartsAfreshKeepingTheFlags()
 {
     QFETCH(bool, changed);
     QFETCH(bool, closed);
@@ -103,5 +103,5 @@ void tst_Document::newWindowStartsAfreshKeepingTheFlags()
     QCOMPARE(document.isOpen(), !closed);
 }
 
-QTEST_MAIN(tst_Document)
+QTEST_MAIN(TestDocument)
 #include "tst_Document.moc"
