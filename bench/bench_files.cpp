@@ -4,8 +4,8 @@
 #include "editor/commands/OpenSaveCommands.h"
 #include "editor/windows/frmMDI.h"
 #include "editor/windows/frmNotePad.h"
-#include "textbox/RichTextBox.h"
 #include "support/FrameFixture.h"
+#include "textbox/RichTextBox.h"
 
 #include <QElapsedTimer>
 #include <QFile>

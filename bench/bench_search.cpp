@@ -3,8 +3,8 @@
 #include "editor/commands/FindCommands.h"
 #include "editor/rules/Search.h"
 #include "editor/windows/frmNotePad.h"
-#include "textbox/RichTextBox.h"
 #include "support/FrameFixture.h"
+#include "textbox/RichTextBox.h"
 
 #include <QTest>
 

@@ -5,12 +5,12 @@
 #include "editor/windows/frmMDI.h"
 #include "editor/windows/frmNotePad.h"
 #include "platform/DoEvents.h"
-#include "textbox/RichTextBox.h"
 #include "spellcheck/SpellCheck.h"
 #include "spellcheck/WordListFile.h"
 #include "spellcheck/WordStore.h"
 #include "support/FrameFixture.h"
 #include "support/TestFiles.h"
+#include "textbox/RichTextBox.h"
 
 #include <QElapsedTimer>
 #include <QFile>

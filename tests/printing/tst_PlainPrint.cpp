@@ -1,11 +1,11 @@
 #include "PrivateCupsd.h"
 #include "editor/windows/frmMDI.h"
 #include "editor/windows/frmNotePad.h"
-#include "textbox/RichTextBox.h"
 #include "printing/PlainPrint.h"
 #include "printing/PrintState.h"
 #include "printing/PrinterSurface.h"
 #include "support/FrameFixture.h"
+#include "textbox/RichTextBox.h"
 
 #include <QPageSize>
 #include <QPrinter>

@@ -1,7 +1,7 @@
 #include "PrivateCupsd.h"
 #include "editor/windows/frmNotePad.h"
-#include "textbox/RichTextBox.h"
 #include "support/FrameFixture.h"
+#include "textbox/RichTextBox.h"
 
 #include <QPrinterInfo>
 #include <QtTest>

@@ -1,12 +1,12 @@
 #include "CommandWiring.h"
+#include "editor/commands/OpenSaveCommands.h"
 #include "editor/rules/AppState.h"
 #include "editor/rules/DocumentFile.h"
-#include "editor/commands/OpenSaveCommands.h"
 #include "editor/windows/frmMDI.h"
 #include "editor/windows/frmNotePad.h"
-#include "textbox/RichTextBox.h"
 #include "support/FrameFixture.h"
 #include "support/TestFiles.h"
+#include "textbox/RichTextBox.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

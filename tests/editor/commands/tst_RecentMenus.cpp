@@ -1,13 +1,13 @@
 #include "CommandWiring.h"
 #include "editor/commands/DocumentCommands.h"
-#include "editor/rules/RecentFiles.h"
 #include "editor/commands/RecentMenus.h"
+#include "editor/rules/RecentFiles.h"
 #include "editor/windows/frmMDI.h"
 #include "editor/windows/frmNotePad.h"
-#include "textbox/RichTextBox.h"
 #include "platform/SettingsStore.h"
 #include "support/FrameFixture.h"
 #include "support/TestFiles.h"
+#include "textbox/RichTextBox.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,13 +1,13 @@
-#include "editor/rules/AppState.h"
 #include "editor/commands/DocumentCommands.h"
 #include "editor/commands/WorkspaceCommands.h"
+#include "editor/rules/AppState.h"
 #include "editor/rules/WorkspaceFile.h"
 #include "editor/windows/frmMDI.h"
 #include "editor/windows/frmNotePad.h"
 #include "platform/Paths.h"
-#include "textbox/RichTextBox.h"
 #include "support/FrameFixture.h"
 #include "support/TestFiles.h"
+#include "textbox/RichTextBox.h"
 
 #include <QAction>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
-#include "editor/rules/AppState.h"
 #include "editor/commands/FindCommands.h"
 #include "editor/commands/WorkspaceCommands.h"
+#include "editor/rules/AppState.h"
 #include "editor/windows/about.h"
 #include "editor/windows/frmFind.h"
 #include "editor/windows/frmMDI.h"

@@ -3,8 +3,8 @@
 #include "editor/windows/frmMDI.h"
 #include "editor/windows/frmNotePad.h"
 #include "platform/HelpWindow.h"
-#include "textbox/RichTextBox.h"
 #include "support/FrameFixture.h"
+#include "textbox/RichTextBox.h"
 
 #include <QApplication>
 #include <QMdiArea>

@@ -1,10 +1,10 @@
-#include "editor/rules/AppState.h"
 #include "editor/commands/DocumentCommands.h"
+#include "editor/rules/AppState.h"
 #include "editor/windows/frmMDI.h"
 #include "editor/windows/frmNotePad.h"
 #include "platform/Geometry.h"
-#include "textbox/RichTextBox.h"
 #include "support/FrameFixture.h"
+#include "textbox/RichTextBox.h"
 
 #include <QAction>
 #include <QApplication>
