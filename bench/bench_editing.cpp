@@ -147,7 +147,7 @@ void EditingBench::openTheLine()
         },
         [&] {
             QVERIFY(doc);
-            QCOMPARE(doc->Text1->TextLength(), LineLength);
+            QCOMPARE(doc->Text1->textLength(), LineLength);
             doc->unloadWithoutPrompt();
             settle();
         });
@@ -166,7 +166,7 @@ void EditingBench::keyInTheLine()
         QTest::keyClick(doc->Text1, Qt::Key_X);
         settle();
     });
-    QCOMPARE(doc->Text1->TextLength(), LineLength + Runs);
+    QCOMPARE(doc->Text1->textLength(), LineLength + Runs);
     doc->unloadWithoutPrompt();
     settle();
     QTest::setBenchmarkResult(m_key, QTest::WalltimeMilliseconds);

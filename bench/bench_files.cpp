@@ -4,8 +4,8 @@
 #include "editor/commands/OpenSaveCommands.h"
 #include "editor/windows/frmMDI.h"
 #include "editor/windows/frmNotePad.h"
-#include "textbox/RichTextBox.h"
 #include "support/FrameFixture.h"
+#include "textbox/RichTextBox.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -106,7 +106,7 @@ void FilesBench::load()
         Runs, [&] { doc = LoadDocFile(m_loadPath); },
         [&] {
             QVERIFY(doc);
-            QCOMPARE(doc->Text1->TextLength(), FileBytes);
+            QCOMPARE(doc->Text1->textLength(), FileBytes);
             doc->unloadWithoutPrompt();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         });

@@ -2,8 +2,8 @@
 
 #include "editor/commands/OpenSaveCommands.h"
 #include "editor/windows/frmNotePad.h"
-#include "textbox/RichTextBox.h"
 #include "support/FrameFixture.h"
+#include "textbox/RichTextBox.h"
 
 #include <QFile>
 #include <QPlainTextEdit>

@@ -3,8 +3,8 @@
 #include "editor/commands/FindCommands.h"
 #include "editor/rules/Search.h"
 #include "editor/windows/frmNotePad.h"
-#include "textbox/RichTextBox.h"
 #include "support/FrameFixture.h"
+#include "textbox/RichTextBox.h"
 
 #include <QTest>
 
@@ -135,7 +135,7 @@ void SearchBench::findNext(bool up)
     FrameFixture f;
     RichTextBox *editor = f.active()->Text1;
     editor->setText(withMatchAtFarEnd(text, m_missing.toLower(), up));
-    const int length = editor->TextLength();
+    const int length = editor->textLength();
     const int caret = up ? length : 0;
     SearchState &state = searchState();
     state.SearchText = m_missing;

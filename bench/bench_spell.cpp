@@ -5,12 +5,12 @@
 #include "editor/windows/frmMDI.h"
 #include "editor/windows/frmNotePad.h"
 #include "platform/DoEvents.h"
-#include "textbox/RichTextBox.h"
 #include "spellcheck/SpellCheck.h"
 #include "spellcheck/WordListFile.h"
 #include "spellcheck/WordStore.h"
 #include "support/FrameFixture.h"
 #include "support/TestFiles.h"
+#include "textbox/RichTextBox.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -106,7 +106,7 @@ private:
 void SpellBench::initTestCase()
 {
     m_fixture = std::make_unique<FrameFixture>();
-    m_listPath = App().DictionaryPath;
+    m_listPath = appState().DictionaryPath;
     QVERIFY(QFile::exists(m_listPath));
     m_window = m_fixture->frame()->findChild<SpellCheck *>();
     QVERIFY(m_window);
@@ -131,7 +131,7 @@ void SpellBench::load()
     int filed = 0;
     m_load = medianMs(Runs, [&] {
         WordStore store;
-        LoadDictionary(store, m_listPath, [] { return DoEvents(); });
+        LoadDictionary(store, m_listPath, [] { return doEvents(); });
         filed = store.wordCount();
     });
     QCOMPARE(filed, m_window->state().words.wordCount());
@@ -155,7 +155,7 @@ void SpellBench::scan()
     m_scan = double(timer.nsecsElapsed()) / 1e6;
     disconnect(stopping);
     QCOMPARE(stops, 0);
-    QCOMPARE(editor->SelStart(), editor->TextLength());
+    QCOMPARE(editor->SelStart(), editor->textLength());
     report(m_scan);
 }
 

@@ -2,6 +2,7 @@
 
 #include "editor/commands/EditCommands.h"
 #include "editor/commands/FileCommands.h"
+#include "editor/windows/DocumentHost.h"
 #include "editor/windows/frmMDI.h"
 #include "html/HtmlCommands.h"
 #include "printing/PrintCommands.h"
@@ -9,6 +10,7 @@
 
 void connectCommands(frmMDI *frame)
 {
+    useDocumentHost(frame);
     connectFileCommands(frame);
     connectEditCommands(frame);
     connectHtmlCommands(frame);

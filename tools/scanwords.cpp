@@ -56,7 +56,7 @@ int main(int argc, char *argv[])
         std::exit(1);
     }
     SpellCheck *window = fixture.frame()->findChild<SpellCheck *>();
-    App().DictionaryPath = listPath;
+    appState().DictionaryPath = listPath;
     window->state() = SpellCheckState {};
     window->Form_Load();
 

@@ -79,7 +79,7 @@ void Fnt::FontS_Change(int value)
 
 void Fnt::SSCommand2_Click()
 {
-    RichTextBox *editor = ActiveEditor();
+    RichTextBox *editor = activeEditor();
     if (!editor) {
         return;
     }

@@ -25,7 +25,7 @@ void addTagPairs(QMenu *sub, const QList<TagPair> &pairs, frmNotePad *doc)
     for (const TagPair &pair : pairs) {
         QAction *item = addMenuItem(sub, pair.name, QString::fromLatin1(pair.caption));
         QObject::connect(item, &QAction::triggered, doc, [pair] {
-            if (RichTextBox *editor = ActiveEditor()) {
+            if (RichTextBox *editor = activeEditor()) {
                 insertTagPair(editor, pair);
             }
         });

@@ -49,7 +49,7 @@ IMG::IMG(QWidget *parent)
 
 void IMG::SSCommand1_Click()
 {
-    RichTextBox *editor = ActiveEditor();
+    RichTextBox *editor = activeEditor();
     if (!editor) {
         return;
     }

@@ -37,7 +37,7 @@ Lnk::Lnk(QWidget *parent)
 
 void Lnk::SSCommand1_Click()
 {
-    RichTextBox *editor = ActiveEditor();
+    RichTextBox *editor = activeEditor();
     if (!editor) {
         return;
     }

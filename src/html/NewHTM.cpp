@@ -64,7 +64,7 @@ void NewHTM::SSCommand2_Click()
     // changed, and nothing clears it.
     const QString page
         = pageSkeleton(Text1->text(), Text2->text(), Text3->text(), Text5->text(), Text4->text());
-    if (!CreateNewDoc([](int) { return QStringLiteral("Untitled.HTML"); }, page)) {
+    if (!createNewDoc([](int) { return QStringLiteral("Untitled.HTML"); }, page)) {
         return;
     }
     close();

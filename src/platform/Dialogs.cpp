@@ -33,7 +33,7 @@ QWidget *Dialogs::parentWindow()
     return dialogParent.data();
 }
 
-MsgResult MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title)
+MsgResult msgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title)
 {
     return Dialogs::current().messageBox(
         text, title.isEmpty() ? QString(ApplicationTitle) : title, buttons, icon);

@@ -55,7 +55,7 @@ public:
 };
 
 // A message box with the application title unless one is given.
-MsgResult MsgBox(const QString &text, MsgButtons buttons = MsgButtons::OK,
+MsgResult msgBox(const QString &text, MsgButtons buttons = MsgButtons::OK,
     MsgIcon icon = MsgIcon::None, const QString &title = QString());
 
 extern const char *const ApplicationTitle;

@@ -9,17 +9,17 @@ bool programEnding = false;
 constexpr qint64 YieldIntervalMs = 5;
 }
 
-bool DoEvents()
+bool doEvents()
 {
     static QElapsedTimer sinceLast;
     if (!sinceLast.isValid() || sinceLast.elapsed() >= YieldIntervalMs) {
         QCoreApplication::processEvents();
         sinceLast.start();
     }
-    return !ProgramEnding();
+    return !isProgramEnding();
 }
 
-bool ProgramEnding()
+bool isProgramEnding()
 {
     return programEnding || QCoreApplication::closingDown();
 }

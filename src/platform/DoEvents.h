@@ -4,8 +4,8 @@
 // Loops that yield at every small step stay fast: the events run at most once every few
 // milliseconds, often enough for the windows to answer. Returns false once the program is ending;
 // a long operation then stops.
-bool DoEvents();
+bool doEvents();
 
 // True once the program has begun to end.
-bool ProgramEnding();
+bool isProgramEnding();
 void setProgramEnding(bool ending);

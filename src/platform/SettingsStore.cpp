@@ -59,7 +59,7 @@ QHash<QString, QString> *skippedStore(const QString &path)
         return nullptr;
     }
     QHash<QString, QString> *values = &store.skipped[path];
-    MsgBox(QStringLiteral("Tarnwick did not read its settings file %1: %2. The recent-file list "
+    msgBox(QStringLiteral("Tarnwick did not read its settings file %1: %2. The recent-file list "
                           "starts empty and is kept only until Tarnwick ends; the file is left "
                           "as it is.")
                .arg(path, reason),
@@ -82,7 +82,7 @@ void setSettingsFolder(const QString &folder)
     state() = StoreState { folder, {} };
 }
 
-QString GetSetting(const QString &application, const QString &section, const QString &key)
+QString getSetting(const QString &application, const QString &section, const QString &key)
 {
     const QString path = settingsFilePath(application);
     if (const QHash<QString, QString> *skipped = skippedStore(path)) {
@@ -92,7 +92,7 @@ QString GetSetting(const QString &application, const QString &section, const QSt
     return store.value(settingsKey(section, key)).toString();
 }
 
-void SaveSetting(
+void saveSetting(
     const QString &application, const QString &section, const QString &key, const QString &value)
 {
     const QString path = settingsFilePath(application);

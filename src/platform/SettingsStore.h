@@ -7,8 +7,8 @@
 // as empty text. Only a regular file of sane size is read or written as the store: anything else
 // at that name (a FIFO, a device, a folder, a huge file) is left as it is, the store starts empty
 // and keeps its values until the program ends, and a message says once what was skipped.
-QString GetSetting(const QString &application, const QString &section, const QString &key);
-void SaveSetting(
+QString getSetting(const QString &application, const QString &section, const QString &key);
+void saveSetting(
     const QString &application, const QString &section, const QString &key, const QString &value);
 
 // The file the store of `application` lives in.

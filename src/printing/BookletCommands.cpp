@@ -93,7 +93,7 @@ void PrintBooklet(frmNotePad *doc, QWidget *frame)
     if (!doc) {
         return;
     }
-    const QString path = hasNoFile(doc->Caption()) ? AskSaveFileName(QString()) : documentPath(doc);
+    const QString path = nameToWrite(doc, QString());
     if (!path.isEmpty()) {
         WriteActiveDoc(path, doc);
     }

@@ -39,9 +39,9 @@ void BookletJob::step(const std::function<void()> &action)
             return;
         } catch (const PrintFailure &failure) {
             QApplication::beep();
-            const MsgResult answer = MsgBox(errorBoxText(failure.code), MsgButtons::OKCancel,
+            const MsgResult answer = msgBox(errorBoxText(failure.code), MsgButtons::OKCancel,
                 MsgIcon::Critical, QStringLiteral("ERROR"));
-            if (ProgramEnding()) {
+            if (isProgramEnding()) {
                 throw JobStopped {};
             }
             if (answer != MsgResult::OK) {
@@ -97,10 +97,10 @@ void BookletJob::runSteps()
     }
     m_host.showStatus(QStringLiteral("First Pass has been Completed."));
     step([this] { m_channel->endPass(); });
-    MsgBox(
+    msgBox(
         QStringLiteral("First Pass has been Completed.\r\nInsert paper back in tray and Click OK"),
         MsgButtons::OK, MsgIcon::None, QStringLiteral("Waiting"));
-    if (ProgramEnding()) {
+    if (isProgramEnding()) {
         throw JobStopped {};
     }
     m_sideNumber = 1;

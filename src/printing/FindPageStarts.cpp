@@ -22,7 +22,7 @@ FindPageStarts::FindPageStarts(PageTable &table)
 bool FindPageStarts::beginPage(qint32 s)
 {
     if (m_table.PageCount == PageTable::MaxPages) {
-        MsgBox(QStringLiteral("Too may pages - printing only 512."), MsgButtons::OK, MsgIcon::None,
+        msgBox(QStringLiteral("Too may pages - printing only 512."), MsgButtons::OK, MsgIcon::None,
             QStringLiteral("Notice"));
         m_table.PageStarts[PageTable::MaxPages + 1] = s;
         return false;

@@ -31,23 +31,23 @@ void PrintActiveDoc(RichTextBox *editor, PrintSurface &surface)
     }
     if (editor->SelLength() == 0) {
         editor->setSelStart(0);
-        editor->setSelLength(editor->TextLength());
+        editor->setSelLength(editor->textLength());
     }
     const QString text = editor->SelText();
     QString failure;
     if (!surface.begin(failure)) {
-        MsgBox(failure, MsgButtons::OK, MsgIcon::Exclamation);
+        msgBox(failure, MsgButtons::OK, MsgIcon::Exclamation);
         return;
     }
     printPieces(text, surface);
     if (!surface.end(failure)) {
-        MsgBox(failure, MsgButtons::OK, MsgIcon::Exclamation);
+        msgBox(failure, MsgButtons::OK, MsgIcon::Exclamation);
     }
 }
 
 void PrintActiveDoc()
 {
-    RichTextBox *editor = ActiveEditor();
+    RichTextBox *editor = activeEditor();
     if (!editor) {
         return;
     }

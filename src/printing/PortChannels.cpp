@@ -19,7 +19,7 @@ QString lpt1Destination()
         return fromEnvironment;
     }
     const QString fromSettings
-        = GetSetting(QStringLiteral("Tarnwick"), QStringLiteral("Ports"), QStringLiteral("LPT1"));
+        = getSetting(QStringLiteral("Tarnwick"), QStringLiteral("Ports"), QStringLiteral("LPT1"));
     return fromSettings.isEmpty() ? QStringLiteral("/dev/lp0") : fromSettings;
 }
 

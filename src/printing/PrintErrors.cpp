@@ -96,7 +96,7 @@ void jobYield()
     // clock, runs at every 16th of them, so yielding costs the job little. The end of the program
     // is seen at once.
     static unsigned steps = 0;
-    if ((++steps % 16 == 0 && !DoEvents()) || ProgramEnding()) {
+    if ((++steps % 16 == 0 && !doEvents()) || isProgramEnding()) {
         throw JobStopped {};
     }
 }

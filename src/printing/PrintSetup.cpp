@@ -13,7 +13,7 @@ void ShowPrintSetup(CommonDialog &dialog)
     // With no printer, Qt's box offers only a PDF file in the current folder, the program's own,
     // which Print would then fill without a word: say what Print says instead.
     if (QPrinterInfo::availablePrinters().isEmpty()) {
-        MsgBox(noPrinterInstalled(), MsgButtons::OK, MsgIcon::Exclamation);
+        msgBox(noPrinterInstalled(), MsgButtons::OK, MsgIcon::Exclamation);
         return;
     }
     dialog.ShowPrinter(systemPrinter());

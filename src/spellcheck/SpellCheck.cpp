@@ -68,7 +68,7 @@ void SpellCheck::Form_Load()
     cmdStart->setEnabled(false);
     cmdChange->setEnabled(false);
     QPointer<SpellCheck> self(this);
-    LoadDictionary(m_state.words, App().DictionaryPath, [&self] { return yieldTo(self); });
+    LoadDictionary(m_state.words, appState().DictionaryPath, [&self] { return yieldTo(self); });
     if (!self) {
         return;
     }
@@ -109,7 +109,7 @@ void SpellCheck::cmdIgnore_Click()
     m_state.Responded = -1;
     cmdChange->setEnabled(false);
     cmdAdd->setEnabled(false);
-    DoEvents();
+    doEvents();
 }
 
 void SpellCheck::cmdChange_Click()
@@ -118,7 +118,7 @@ void SpellCheck::cmdChange_Click()
     m_state.Responded = -1;
     cmdChange->setEnabled(false);
     cmdAdd->setEnabled(false);
-    DoEvents();
+    doEvents();
 }
 
 void SpellCheck::cmdAdd_Click()
@@ -126,7 +126,7 @@ void SpellCheck::cmdAdd_Click()
     m_state.Responded = -1;
     setAnswerButtons(false);
     m_state.AddRequested = -1;
-    DoEvents();
+    doEvents();
 }
 
 void SpellCheck::cmdExit_Click()
@@ -139,7 +139,7 @@ void SpellCheck::cmdExit_Click()
 
 bool SpellCheck::yieldTo(const QPointer<SpellCheck> &self)
 {
-    return DoEvents() && self;
+    return doEvents() && self;
 }
 
 void SpellCheck::setAnswerButtons(bool enabled)
@@ -153,7 +153,7 @@ void SpellCheck::closeEvent(QCloseEvent *event)
 {
     // The window is never unloaded; Exit puts it away. Once the program ends it goes with the
     // other windows, so that the ending is not refused.
-    if (ProgramEnding()) {
+    if (isProgramEnding()) {
         event->accept();
         return;
     }

@@ -53,11 +53,12 @@ private:
     // The scan's steps; each returns false when the program is ending or the window is gone, and
     // the scan then stops at once.
     bool scan();
-    // A word the list lacks, selected in the editor: shown until answered, then the answer
-    // carried out. `next` is the start of the word after it, moved by a change.
-    bool showAndWait(const QString &shown, int *next);
+    // A word the list lacks, selected in the editor: shown until answered; an Add is carried out
+    // here, a Change by the scanner.
+    bool showAndWait(const QString &shown);
     bool waitForAnswer();
-    bool applyAnswer(int *next);
+    // Add's answer: the text box's text filed and written to the word list.
+    bool addAnsweredWord();
     void setAnswerButtons(bool enabled);
     // Yields to the message loop; false once the program is ending or the window is gone.
     static bool yieldTo(const QPointer<SpellCheck> &self);

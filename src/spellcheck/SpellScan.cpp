@@ -1,34 +1,23 @@
-// The scan behind Start: the word loop, the wait at a word the list lacks, and the answers.
-#include "ScanSnapshot.h"
-#include "ScanText.h"
+// Start: the window's side of the scan. The walk is the scanner's; the window shows each word the
+// list lacks, waits for the answer and carries out Add.
+#include "ActiveEditorDocument.h"
 #include "SpellCheck.h"
+#include "SpellScanner.h"
 #include "WordListFile.h"
 #include "editor/commands/ActiveDocument.h"
 #include "editor/rules/AppState.h"
 #include "platform/Dialogs.h"
 #include "platform/DoEvents.h"
-#include "textbox/RichTextBox.h"
-#include "platform/UpperCase.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 
-namespace {
-
-// Between yields the scan runs on, word after word, for this long. Nothing but the scan can touch
-// the editor until the message loop runs, so the editor's selection is moved to the scan's place
-// just before each yield and at every word shown, with the outcome of moving it at every word.
-constexpr qint64 YieldSpacingMs = 5;
-
-} // namespace
-
 void SpellCheck::cmdStart_Click()
 {
-    if (m_state.scanning || !ActiveEditor()) {
+    if (m_state.scanning || !activeEditor()) {
         return;
     }
     QPointer<SpellCheck> self(this);
@@ -46,75 +35,40 @@ bool SpellCheck::scan()
     if (!yieldTo(self)) {
         return false;
     }
-    if (RichTextBox *editor = ActiveEditor()) {
-        editor->setSelStart(0);
+    ActiveEditorDocument document;
+    if (document.reacquire()) {
+        document.setSelStart(0);
     }
     m_state.StopRequested = 0;
     if (!yieldTo(self)) {
         return false;
     }
 
-    ScanSnapshot snapshot;
-    QElapsedTimer sinceYield;
-    sinceYield.start();
-    RichTextBox *editor = ActiveEditor();
-    int start = editor ? editor->SelStart() : 0;
-    cmdStart->setEnabled(false);
-    // After each yield: the editor active now, and its selection start, which the user may have
-    // moved.
-    auto yielded = [&] {
+    // Start stays off while the scan goes on, whatever turned it on during a yield.
+    auto yield = [this, self, &document] {
         if (!yieldTo(self)) {
             return false;
         }
-        sinceYield.restart();
-        editor = ActiveEditor();
-        if (editor) {
-            start = editor->SelStart();
-            if (m_state.StopRequested == 0) {
-                cmdStart->setEnabled(false);
-            }
+        if (document.reacquire() && m_state.StopRequested == 0) {
+            cmdStart->setEnabled(false);
         }
         return true;
     };
-
-    while (editor && m_state.StopRequested == 0) {
-        const QString &text = snapshot.textOf(editor);
-        if (start >= text.size()) {
-            break;
+    SpellScanner scanner(
+        m_state.words, document, yield, [this] { return m_state.StopRequested != 0; });
+    cmdStart->setEnabled(false);
+    while (const std::optional<ScanStop> stop = scanner.nextStop()) {
+        if (!showAndWait(stop->shown)) {
+            return false;
         }
-        const QStringView rest = QStringView(text).sliced(start);
-        const qsizetype grown = grownLength(rest);
-        const qsizetype trimmed = trimmedLength(rest.first(grown));
-        int next = start + int(grown);
-        const QStringView selection = rest.first(trimmed);
-        if (!isSkipped(selection)) {
-            const QString shown = shownWord(selection).toString();
-            const QString word = ansiUpper(shown);
-            if (!isKnownWithoutLookup(word) && !m_state.words.IsKnownWord(word)) {
-                editor->setSelStart(start);
-                editor->setSelLength(int(trimmed));
-                if (!showAndWait(shown, &next)) {
-                    return false;
-                }
-                if ((editor = ActiveEditor())) {
-                    editor->setSelStart(next);
-                }
-                if (!yielded()) {
-                    return false;
-                }
-                continue;
-            }
+        if (m_state.ChangeRequested != 0) {
+            scanner.change(Text1->text());
+            m_state.ChangeRequested = 0;
         }
-        start = next;
-        if (sinceYield.elapsed() >= YieldSpacingMs) {
-            editor->setSelStart(start);
-            if (!yielded()) {
-                return false;
-            }
-        }
+        Label1->setText(QStringLiteral("Searching Document"));
     }
-    if (editor) {
-        editor->setSelStart(start);
+    if (scanner.aborted()) {
+        return false;
     }
     Label1->setText(QStringLiteral("Done Searching"));
     setAnswerButtons(false);
@@ -122,7 +76,7 @@ bool SpellCheck::scan()
     return true;
 }
 
-bool SpellCheck::showAndWait(const QString &shown, int *next)
+bool SpellCheck::showAndWait(const QString &shown)
 {
     QPointer<SpellCheck> self(this);
     Label1->setText(QStringLiteral("Not Recognized"));
@@ -138,7 +92,7 @@ bool SpellCheck::showAndWait(const QString &shown, int *next)
     if (!waitForAnswer()) {
         return false;
     }
-    return applyAnswer(next);
+    return addAnsweredWord();
 }
 
 bool SpellCheck::waitForAnswer()
@@ -146,39 +100,26 @@ bool SpellCheck::waitForAnswer()
     QPointer<SpellCheck> self(this);
     emit waitingForAnswer();
     // Blocks until an event comes, so a scan waiting at a word costs no processor time.
-    while (self && !ProgramEnding() && m_state.Responded == 0 && m_state.StopRequested == 0) {
+    while (self && !isProgramEnding() && m_state.Responded == 0 && m_state.StopRequested == 0) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
-    return self && !ProgramEnding();
+    return self && !isProgramEnding();
 }
 
-bool SpellCheck::applyAnswer(int *next)
+bool SpellCheck::addAnsweredWord()
 {
+    if (m_state.AddRequested == 0) {
+        return true;
+    }
     QPointer<SpellCheck> self(this);
-    if (m_state.AddRequested != 0) {
-        const std::optional<QString> failure
-            = AppendWord(m_state.words, App().DictionaryPath, Text1->text());
-        m_state.AddRequested = 0;
-        if (failure) {
-            MsgBox(*failure, MsgButtons::OK, MsgIcon::Exclamation);
-            if (!self || ProgramEnding()) {
-                return false;
-            }
+    const std::optional<QString> failure
+        = AppendWord(m_state.words, appState().DictionaryPath, Text1->text());
+    m_state.AddRequested = 0;
+    if (failure) {
+        msgBox(*failure, MsgButtons::OK, MsgIcon::Exclamation);
+        if (!self || isProgramEnding()) {
+            return false;
         }
     }
-    if (m_state.ChangeRequested != 0) {
-        if (RichTextBox *editor = ActiveEditor()) {
-            const QString replaced = editor->SelText();
-            QString replacement = Text1->text();
-            // The blank after the word stays, so exactly one separates it from the next word.
-            if (replaced.endsWith(u' ')) {
-                replacement += u' ';
-            }
-            editor->setSelText(replacement);
-            *next += int(replacement.size() - replaced.size());
-        }
-        m_state.ChangeRequested = 0;
-    }
-    Label1->setText(QStringLiteral("Searching Document"));
     return true;
 }

@@ -92,7 +92,7 @@ void RichTextBox::setText(const QString &text)
     }
 }
 
-int RichTextBox::TextLength() const
+int RichTextBox::textLength() const
 {
     const QTextDocument *doc = document();
     // characterCount() counts the final paragraph break; every other break is CR LF, one more,
@@ -116,7 +116,7 @@ int RichTextBox::programStart(const QTextBlock &block) const
 RichTextBox::QtPlace RichTextBox::toQt(int programPos) const
 {
     const QTextDocument *doc = document();
-    programPos = qBound(0, programPos, TextLength());
+    programPos = qBound(0, programPos, textLength());
     // The block b holding the position is the last one whose program start (Qt start + b) is at or
     // before it.
     int low = 0;
@@ -218,7 +218,7 @@ void RichTextBox::setSelLength(int length)
 
 void RichTextBox::selectProgramRange(int start, int length)
 {
-    const int total = TextLength();
+    const int total = textLength();
     start = qBound(0, start, total);
     length = qBound(0, length, total - start);
     const QtPlace from = toQt(start);

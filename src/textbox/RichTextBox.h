@@ -28,7 +28,7 @@ public:
     QString Text() const;
     void setText(const QString &text);
     // Length of Text() without building it.
-    int TextLength() const;
+    int textLength() const;
 
     // The selected characters ("" when nothing is selected). Writing replaces the selection (or
     // inserts at the caret) and leaves the caret right after the new text, nothing selected.

@@ -7,8 +7,8 @@
 #include "html/IMG.h"
 #include "html/Lnk.h"
 #include "html/NewHTM.h"
-#include "textbox/RichTextBox.h"
 #include "support/FrameFixture.h"
+#include "textbox/RichTextBox.h"
 
 #include <QPointer>
 #include <QPushButton>

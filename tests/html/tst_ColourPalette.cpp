@@ -6,8 +6,8 @@
 #include "html/HtmlState.h"
 #include "html/NewHTM.h"
 #include "platform/Geometry.h"
-#include "textbox/RichTextBox.h"
 #include "support/FrameFixture.h"
+#include "textbox/RichTextBox.h"
 
 #include <QLineEdit>
 #include <QtTest>

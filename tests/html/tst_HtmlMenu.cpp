@@ -1,14 +1,14 @@
 #include "HtmlTestHelpers.h"
-#include "editor/rules/Captions.h"
 #include "editor/commands/DocumentCommands.h"
+#include "editor/rules/Captions.h"
 #include "editor/windows/frmMDI.h"
 #include "editor/windows/frmNotePad.h"
 #include "html/Fnt.h"
 #include "html/HtmlState.h"
 #include "html/IMG.h"
 #include "html/Lnk.h"
-#include "textbox/RichTextBox.h"
 #include "support/FrameFixture.h"
+#include "textbox/RichTextBox.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,8 +5,8 @@
 #include "html/HtmlState.h"
 #include "html/NewHTM.h"
 #include "platform/Geometry.h"
-#include "textbox/RichTextBox.h"
 #include "support/FrameFixture.h"
+#include "textbox/RichTextBox.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

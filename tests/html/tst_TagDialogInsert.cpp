@@ -230,7 +230,7 @@ void TestTagDialogInsert::linkInsert()
     dialog->Text1->setText(location);
     dialog->Text2->setText(title);
     doc->Text1->setSelStart(0);
-    doc->Text1->setSelLength(doc->Text1->TextLength());
+    doc->Text1->setSelLength(doc->Text1->textLength());
     dialog->SSCommand1->click();
 
     QCOMPARE(doc->Text1->Text(), element);

@@ -122,8 +122,8 @@ void TestCommonDialog::messageBoxTitle()
     ScriptedDialogs dialogs;
     dialogs.answerMessage(MsgResult::OK);
     dialogs.answerMessage(MsgResult::No);
-    QCOMPARE(MsgBox(QStringLiteral("one")), MsgResult::OK);
-    QCOMPARE(MsgBox(QStringLiteral("two"), MsgButtons::YesNoCancel, MsgIcon::Exclamation,
+    QCOMPARE(msgBox(QStringLiteral("one")), MsgResult::OK);
+    QCOMPARE(msgBox(QStringLiteral("two"), MsgButtons::YesNoCancel, MsgIcon::Exclamation,
                  QStringLiteral("Own title")),
         MsgResult::No);
     QCOMPARE(dialogs.messages().at(0).title, QStringLiteral("Tarnwick"));

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class tst_DrivePaths : public QObject
+class TestDrivePaths : public QObject
 {
     Q_OBJECT
 
@@ -27,7 +27,7 @@ private:
     QTemporaryDir m_drive;
 };
 
-void tst_DrivePaths::init()
+void TestDrivePaths::init()
 {
     QVERIFY(m_drive.isValid());
     qputenv("TARNWICK_DRIVE_C", QFile::encodeName(m_drive.path()));
@@ -37,14 +37,14 @@ void tst_DrivePaths::init()
     makeFile(QStringLiteral("windows/System.ini"));
 }
 
-void tst_DrivePaths::cleanup()
+void TestDrivePaths::cleanup()
 {
     qunsetenv("TARNWICK_DRIVE_C");
     QDir(m_drive.path()).removeRecursively();
     QDir().mkpath(m_drive.path());
 }
 
-void tst_DrivePaths::makeFile(const QString &relativePath)
+void TestDrivePaths::makeFile(const QString &relativePath)
 {
     const QString path = m_drive.filePath(relativePath);
     QDir().mkpath(QFileInfo(path).path());
@@ -52,7 +52,7 @@ void tst_DrivePaths::makeFile(const QString &relativePath)
     QVERIFY(file.open(QIODevice::WriteOnly));
 }
 
-void tst_DrivePaths::resolvesUnderDriveC_data()
+void TestDrivePaths::resolvesUnderDriveC_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("expected");
@@ -77,7 +77,7 @@ void tst_DrivePaths::resolvesUnderDriveC_data()
                                      << "autoexec.bat";
 }
 
-void tst_DrivePaths::resolvesUnderDriveC()
+void TestDrivePaths::resolvesUnderDriveC()
 {
     QFETCH(QString, path);
     QFETCH(QString, expected);
@@ -86,7 +86,7 @@ void tst_DrivePaths::resolvesUnderDriveC()
     QCOMPARE(resolveDrivePath(path), std::optional<QString>(m_drive.filePath(expected)));
 }
 
-void tst_DrivePaths::exactCaseWinsOverOtherCase()
+void TestDrivePaths::exactCaseWinsOverOtherCase()
 {
     makeFile(QStringLiteral("windows/WIN.INI"));
 
@@ -96,7 +96,7 @@ void tst_DrivePaths::exactCaseWinsOverOtherCase()
         std::optional<QString>(m_drive.filePath(QStringLiteral("windows/win.ini"))));
 }
 
-void tst_DrivePaths::otherPathsPassUnchanged_data()
+void TestDrivePaths::otherPathsPassUnchanged_data()
 {
     QTest::addColumn<QString>("path");
 
@@ -107,7 +107,7 @@ void tst_DrivePaths::otherPathsPassUnchanged_data()
     QTest::newRow("empty") << "";
 }
 
-void tst_DrivePaths::otherPathsPassUnchanged()
+void TestDrivePaths::otherPathsPassUnchanged()
 {
     QFETCH(QString, path);
 
@@ -115,14 +115,14 @@ void tst_DrivePaths::otherPathsPassUnchanged()
     QCOMPARE(resolveDrivePath(path), std::optional<QString>(path));
 }
 
-void tst_DrivePaths::otherDrivesHaveNoFolder()
+void TestDrivePaths::otherDrivesHaveNoFolder()
 {
     QCOMPARE(resolveDrivePath(QStringLiteral("D:\\NOTES\\A.TXT")), std::nullopt);
     QCOMPARE(resolveDrivePath(QStringLiteral("a:\\README")), std::nullopt);
     QCOMPARE(driveFolder(QLatin1Char('Z')), std::nullopt);
 }
 
-void tst_DrivePaths::driveCFallsBackToWinePrefix()
+void TestDrivePaths::driveCFallsBackToWinePrefix()
 {
     qunsetenv("TARNWICK_DRIVE_C");
     const QByteArray oldPrefix = qgetenv("WINEPREFIX");
@@ -139,5 +139,5 @@ void tst_DrivePaths::driveCFallsBackToWinePrefix()
     }
 }
 
-QTEST_GUILESS_MAIN(tst_DrivePaths)
+QTEST_GUILESS_MAIN(TestDrivePaths)
 #include "tst_DrivePaths.moc"

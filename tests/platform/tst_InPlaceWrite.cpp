@@ -105,7 +105,7 @@ struct KillPoint
 };
 } // namespace
 
-class tst_InPlaceWrite : public QObject
+class TestInPlaceWrite : public QObject
 {
     Q_OBJECT
 
@@ -127,18 +127,18 @@ private:
     std::unique_ptr<SaveFolder> m_dir;
 };
 
-void tst_InPlaceWrite::init()
+void TestInPlaceWrite::init()
 {
     m_dir = std::make_unique<SaveFolder>();
     QVERIFY(m_dir->ready());
 }
 
-void tst_InPlaceWrite::cleanup()
+void TestInPlaceWrite::cleanup()
 {
     m_dir.reset();
 }
 
-void tst_InPlaceWrite::killedWriteIsNeverTorn_data()
+void TestInPlaceWrite::killedWriteIsNeverTorn_data()
 {
     QTest::addColumn<bool>("linked");
     QTest::addColumn<bool>("foreignOwner"); // saved by nobody: its owner can't be kept
@@ -151,7 +151,7 @@ void tst_InPlaceWrite::killedWriteIsNeverTorn_data()
     QTest::newRow("replaced, grows") << false << false << 2990000 << 2990003;
 }
 
-void tst_InPlaceWrite::killedWriteIsNeverTorn()
+void TestInPlaceWrite::killedWriteIsNeverTorn()
 {
     QFETCH(bool, linked);
     QFETCH(bool, foreignOwner);
@@ -276,7 +276,7 @@ void tst_InPlaceWrite::killedWriteIsNeverTorn()
     }
 }
 
-void tst_InPlaceWrite::modeBitsComeBack_data()
+void TestInPlaceWrite::modeBitsComeBack_data()
 {
     QTest::addColumn<uint>("owner");
     QTest::addColumn<int>("mode");
@@ -291,7 +291,7 @@ void tst_InPlaceWrite::modeBitsComeBack_data()
     QTest::newRow("set-user-ID of another owner: lost") << 0u << 04777 << 0777;
 }
 
-void tst_InPlaceWrite::modeBitsComeBack()
+void TestInPlaceWrite::modeBitsComeBack()
 {
     QFETCH(uint, owner);
     QFETCH(int, mode);
@@ -319,7 +319,7 @@ void tst_InPlaceWrite::modeBitsComeBack()
     QCOMPARE(entriesOf(cacheCopies()), QStringList());
 }
 
-void tst_InPlaceWrite::capabilityComesBack_data()
+void TestInPlaceWrite::capabilityComesBack_data()
 {
     QTest::addColumn<bool>("linked");
     QTest::addColumn<bool>("asNobody"); // a saver who may not set capabilities
@@ -330,7 +330,7 @@ void tst_InPlaceWrite::capabilityComesBack_data()
     QTest::newRow("in place, by its owner without the right: lost") << true << true << false;
 }
 
-void tst_InPlaceWrite::capabilityComesBack()
+void TestInPlaceWrite::capabilityComesBack()
 {
     QFETCH(bool, linked);
     QFETCH(bool, asNobody);
@@ -382,7 +382,7 @@ int main(int argc, char *argv[])
         }
         return writeFileSafely(argv[2], content).isEmpty() ? 0 : 1;
     }
-    tst_InPlaceWrite test;
+    TestInPlaceWrite test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }

@@ -8,7 +8,7 @@
 using Status = RegularFileBytes::Status;
 Q_DECLARE_METATYPE(Status)
 
-class tst_RegularFileRead : public QObject
+class TestRegularFileRead : public QObject
 {
     Q_OBJECT
 
@@ -19,7 +19,7 @@ private slots:
     void memoryRunningOutFailsCleanly();
 };
 
-void tst_RegularFileRead::limits_data()
+void TestRegularFileRead::limits_data()
 {
     QTest::addColumn<QString>("file"); // a size in bytes, or a path
     QTest::addColumn<qint64>("maxBytes");
@@ -42,7 +42,7 @@ void tst_RegularFileRead::limits_data()
     QTest::newRow("memory comes first") << "5000" << 3000ll << 1000ll << Status::OutOfMemory << 0ll;
 }
 
-void tst_RegularFileRead::limits()
+void TestRegularFileRead::limits()
 {
     QFETCH(QString, file);
     QFETCH(qint64, maxBytes);
@@ -67,7 +67,7 @@ void tst_RegularFileRead::limits()
     QCOMPARE(bytes.bytes.count('\0'), isSize ? read : 0);
 }
 
-void tst_RegularFileRead::memoryRunningOutFailsCleanly_data()
+void TestRegularFileRead::memoryRunningOutFailsCleanly_data()
 {
     QTest::addColumn<qint64>("size");
 
@@ -75,7 +75,7 @@ void tst_RegularFileRead::memoryRunningOutFailsCleanly_data()
     QTest::newRow("1 TB") << (qint64(1) << 40);
 }
 
-void tst_RegularFileRead::memoryRunningOutFailsCleanly()
+void TestRegularFileRead::memoryRunningOutFailsCleanly()
 {
     QFETCH(qint64, size);
     QTemporaryDir dir;
@@ -99,5 +99,5 @@ void tst_RegularFileRead::memoryRunningOutFailsCleanly()
     QCOMPARE(readRegularFile(half, -1, 32 << 20).status, Status::Read);
 }
 
-QTEST_GUILESS_MAIN(tst_RegularFileRead)
+QTEST_GUILESS_MAIN(TestRegularFileRead)
 #include "tst_RegularFileRead.moc"

@@ -86,7 +86,7 @@ private:
 };
 } // namespace
 
-class tst_SafeFileWrite : public QObject
+class TestSafeFileWrite : public QObject
 {
     Q_OBJECT
 
@@ -119,19 +119,19 @@ private:
     std::unique_ptr<SaveFolder> m_dir;
 };
 
-void tst_SafeFileWrite::init()
+void TestSafeFileWrite::init()
 {
     m_dir = std::make_unique<SaveFolder>();
     QVERIFY(m_dir->ready());
     QVERIFY(interruptedSaveFolder().startsWith(path("cache")));
 }
 
-void tst_SafeFileWrite::cleanup()
+void TestSafeFileWrite::cleanup()
 {
     m_dir.reset();
 }
 
-void tst_SafeFileWrite::newFileTakesTheUmask()
+void TestSafeFileWrite::newFileTakesTheUmask()
 {
     const mode_t saved = ::umask(027);
     const QString error = writeFileSafely(nameOf(path("new.txt")), "new");
@@ -143,7 +143,7 @@ void tst_SafeFileWrite::newFileTakesTheUmask()
     QCOMPARE(entriesOf(m_dir->path()), QStringList({ "cache", "new.txt" }));
 }
 
-void tst_SafeFileWrite::keepsModeBits_data()
+void TestSafeFileWrite::keepsModeBits_data()
 {
     QTest::addColumn<int>("mode");
 
@@ -156,7 +156,7 @@ void tst_SafeFileWrite::keepsModeBits_data()
     QTest::newRow("0777") << 0777;
 }
 
-void tst_SafeFileWrite::keepsModeBits()
+void TestSafeFileWrite::keepsModeBits()
 {
     QFETCH(int, mode);
     if ((mode & 0200) == 0 && geteuid() != 0) {
@@ -177,7 +177,7 @@ void tst_SafeFileWrite::keepsModeBits()
     QCOMPARE(entriesOf(cacheCopies()), QStringList());
 }
 
-void tst_SafeFileWrite::keepsOwnerAndGroup()
+void TestSafeFileWrite::keepsOwnerAndGroup()
 {
     if (geteuid() != 0) {
         QSKIP("needs root to give a file away");
@@ -196,7 +196,7 @@ void tst_SafeFileWrite::keepsOwnerAndGroup()
     QCOMPARE(testFileBytes(file), QByteArray("new"));
 }
 
-void tst_SafeFileWrite::keepsExtendedAttributes()
+void TestSafeFileWrite::keepsExtendedAttributes()
 {
     const QString file = path("doc.txt");
     writeTestFile(file, "old");
@@ -217,7 +217,7 @@ void tst_SafeFileWrite::keepsExtendedAttributes()
     QCOMPARE(testFileBytes(file), QByteArray("new"));
 }
 
-void tst_SafeFileWrite::hardLinksSeeTheNewText()
+void TestSafeFileWrite::hardLinksSeeTheNewText()
 {
     const QString file = path("doc.txt");
     writeTestFile(file, QByteArray(5000, 'o'));
@@ -235,7 +235,7 @@ void tst_SafeFileWrite::hardLinksSeeTheNewText()
     QCOMPARE(entriesOf(cacheCopies()), QStringList());
 }
 
-void tst_SafeFileWrite::followsSymbolicLinks()
+void TestSafeFileWrite::followsSymbolicLinks()
 {
     writeTestFile(path("target.txt"), "old");
     QVERIFY(QFile::link(path("target.txt"), path("link.txt")));
@@ -246,7 +246,7 @@ void tst_SafeFileWrite::followsSymbolicLinks()
     QCOMPARE(testFileBytes(path("target.txt")), QByteArray("new"));
 }
 
-void tst_SafeFileWrite::linkToAMissingFileStaysALink()
+void TestSafeFileWrite::linkToAMissingFileStaysALink()
 {
     QVERIFY(QFile::link(path("target.txt"), path("link.txt")));
 
@@ -261,7 +261,7 @@ void tst_SafeFileWrite::linkToAMissingFileStaysALink()
     QCOMPARE(entriesOf(m_dir->path()), QStringList({ "cache", "link.txt", "target.txt" }));
 }
 
-void tst_SafeFileWrite::writesInPlaceWhatCantBeReplaced_data()
+void TestSafeFileWrite::writesInPlaceWhatCantBeReplaced_data()
 {
     QTest::addColumn<uint>("owner");
     QTest::addColumn<uint>("group");
@@ -278,7 +278,7 @@ void tst_SafeFileWrite::writesInPlaceWhatCantBeReplaced_data()
         << uint(Nobody) << uint(NoGroup) << 0644 << uint(Nobody) << 0555;
 }
 
-void tst_SafeFileWrite::writesInPlaceWhatCantBeReplaced()
+void TestSafeFileWrite::writesInPlaceWhatCantBeReplaced()
 {
     QFETCH(uint, owner);
     QFETCH(uint, group);
@@ -316,7 +316,7 @@ void tst_SafeFileWrite::writesInPlaceWhatCantBeReplaced()
     QCOMPARE(entriesOf(cacheCopies()), QStringList());
 }
 
-void tst_SafeFileWrite::fullDiskLeavesOldFileWhole_data()
+void TestSafeFileWrite::fullDiskLeavesOldFileWhole_data()
 {
     QTest::addColumn<bool>("linked"); // a second name: written in place
     QTest::addColumn<int>("newSize");
@@ -327,7 +327,7 @@ void tst_SafeFileWrite::fullDiskLeavesOldFileWhole_data()
     QTest::newRow("in place, fits") << true << 40000 << 0;
 }
 
-void tst_SafeFileWrite::fullDiskLeavesOldFileWhole()
+void TestSafeFileWrite::fullDiskLeavesOldFileWhole()
 {
     QFETCH(bool, linked);
     QFETCH(int, newSize);
@@ -358,7 +358,7 @@ void tst_SafeFileWrite::fullDiskLeavesOldFileWhole()
     QCOMPARE(entriesOf(cacheCopies()), QStringList());
 }
 
-void tst_SafeFileWrite::inPlaceNeedsItsCopy()
+void TestSafeFileWrite::inPlaceNeedsItsCopy()
 {
     const QString file = path("doc.txt");
     writeTestFile(file, "old");
@@ -373,7 +373,7 @@ void tst_SafeFileWrite::inPlaceNeedsItsCopy()
     QCOMPARE(testFileBytes(file), QByteArray("old"));
 }
 
-void tst_SafeFileWrite::specialFilesAreWrittenNotReplaced_data()
+void TestSafeFileWrite::specialFilesAreWrittenNotReplaced_data()
 {
     QTest::addColumn<QString>("name"); // a path, or "fifo" / "fifo with reader" made by the test
     QTest::addColumn<int>("error");
@@ -384,7 +384,7 @@ void tst_SafeFileWrite::specialFilesAreWrittenNotReplaced_data()
     QTest::newRow("fifo with a reader") << "fifo with reader" << 0;
 }
 
-void tst_SafeFileWrite::specialFilesAreWrittenNotReplaced()
+void TestSafeFileWrite::specialFilesAreWrittenNotReplaced()
 {
     QFETCH(QString, name);
     QFETCH(int, error);
@@ -413,7 +413,7 @@ void tst_SafeFileWrite::specialFilesAreWrittenNotReplaced()
     }
 }
 
-void tst_SafeFileWrite::fifoReaderGoneFailsTheSave()
+void TestSafeFileWrite::fifoReaderGoneFailsTheSave()
 {
     const QString fifo = path("fifo");
     QCOMPARE(::mkfifo(nameOf(fifo).constData(), 0600), 0);
@@ -439,7 +439,7 @@ void tst_SafeFileWrite::fifoReaderGoneFailsTheSave()
     QVERIFY(!sigismember(&pending, SIGPIPE));
 }
 
-void tst_SafeFileWrite::killedInPlaceWriteLeavesOldFileOrCopy()
+void TestSafeFileWrite::killedInPlaceWriteLeavesOldFileOrCopy()
 {
     const QString file = path("doc.txt");
     const QString link = path("link.txt");
@@ -503,7 +503,7 @@ int main(int argc, char *argv[])
         const QByteArray content(QByteArray(argv[3]).toLongLong(), 'n');
         return writeFileSafely(argv[2], content).isEmpty() ? 0 : 1;
     }
-    tst_SafeFileWrite test;
+    TestSafeFileWrite test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }

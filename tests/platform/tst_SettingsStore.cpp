@@ -54,7 +54,7 @@ QString makeStoreFile(const QString &kind, const QString &path)
 }
 } // namespace
 
-class tst_SettingsStore : public QObject
+class TestSettingsStore : public QObject
 {
     Q_OBJECT
 
@@ -65,7 +65,7 @@ private slots:
     void fileOfSaneSizeIsTheStore();
 };
 
-void tst_SettingsStore::unusableFileIsLeftAlone_data()
+void TestSettingsStore::unusableFileIsLeftAlone_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
@@ -82,7 +82,7 @@ void tst_SettingsStore::unusableFileIsLeftAlone_data()
                                         << "it is larger than 1048576 bytes";
 }
 
-void tst_SettingsStore::unusableFileIsLeftAlone()
+void TestSettingsStore::unusableFileIsLeftAlone()
 {
     QFETCH(QString, kind);
     QFETCH(QString, reason);
@@ -98,14 +98,14 @@ void tst_SettingsStore::unusableFileIsLeftAlone()
     dialogs.answerMessage(MsgResult::OK);
 
     // Nothing is read from it: a FIFO would hold this in open(), a huge file would be read whole.
-    QCOMPARE(GetSetting(Application, Section, "RecentFile1"), QString());
-    SaveSetting(Application, Section, "RecentFile1", "/new.txt");
-    SaveSetting(Application, "Ports", "LPT1", "/tmp/lpt1");
+    QCOMPARE(getSetting(Application, Section, "RecentFile1"), QString());
+    saveSetting(Application, Section, "RecentFile1", "/new.txt");
+    saveSetting(Application, "Ports", "LPT1", "/tmp/lpt1");
 
     // The values live until the program ends.
-    QCOMPARE(GetSetting(Application, Section, "RecentFile1"), QString("/new.txt"));
-    QCOMPARE(GetSetting(Application, "Ports", "LPT1"), QString("/tmp/lpt1"));
-    QCOMPARE(GetSetting(Application, Section, "RecentFile2"), QString());
+    QCOMPARE(getSetting(Application, Section, "RecentFile1"), QString("/new.txt"));
+    QCOMPARE(getSetting(Application, "Ports", "LPT1"), QString("/tmp/lpt1"));
+    QCOMPARE(getSetting(Application, Section, "RecentFile2"), QString());
     // Said once.
     QCOMPARE(dialogs.messages().size(), 1);
     const ScriptedDialogs::Question message = dialogs.messages().constFirst();
@@ -126,7 +126,7 @@ void tst_SettingsStore::unusableFileIsLeftAlone()
         QStringList { "Tarnwick.ini" });
 }
 
-void tst_SettingsStore::fileOfSaneSizeIsTheStore_data()
+void TestSettingsStore::fileOfSaneSizeIsTheStore_data()
 {
     QTest::addColumn<QString>("kind");
 
@@ -134,7 +134,7 @@ void tst_SettingsStore::fileOfSaneSizeIsTheStore_data()
     QTest::newRow("largest read") << "largest read";
 }
 
-void tst_SettingsStore::fileOfSaneSizeIsTheStore()
+void TestSettingsStore::fileOfSaneSizeIsTheStore()
 {
     QFETCH(QString, kind);
     TempSettings settings;
@@ -142,15 +142,15 @@ void tst_SettingsStore::fileOfSaneSizeIsTheStore()
     QCOMPARE(makeStoreFile(kind, path), QString());
     ScriptedDialogs dialogs;
 
-    QCOMPARE(GetSetting(Application, Section, "RecentFile1"), QString("/stored.txt"));
-    SaveSetting(Application, Section, "RecentFile2", "/new.txt");
+    QCOMPARE(getSetting(Application, Section, "RecentFile1"), QString("/stored.txt"));
+    saveSetting(Application, Section, "RecentFile2", "/new.txt");
 
     QVERIFY(dialogs.asked().isEmpty());
     QVERIFY(testFileBytes(path).contains("RecentFile2=/new.txt"));
     // A later run finds it there.
     setSettingsFolder(settings.path());
-    QCOMPARE(GetSetting(Application, Section, "RecentFile2"), QString("/new.txt"));
+    QCOMPARE(getSetting(Application, Section, "RecentFile2"), QString("/new.txt"));
 }
 
-QTEST_MAIN(tst_SettingsStore)
+QTEST_MAIN(TestSettingsStore)
 #include "tst_SettingsStore.moc"

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QtTest>
 
-class tst_SystemNames : public QObject
+class TestSystemNames : public QObject
 {
     Q_OBJECT
 
@@ -13,7 +13,7 @@ private slots:
     void charactersThatLookLikeEscapes();
 };
 
-void tst_SystemNames::everyNameComesBackToItsBytes_data()
+void TestSystemNames::everyNameComesBackToItsBytes_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("name");
@@ -32,7 +32,7 @@ void tst_SystemNames::everyNameComesBackToItsBytes_data()
         << QByteArray("\xc3\xa9\xff\xc3\xa9") << "\u00e9" + escaped(0xff) + "\u00e9";
 }
 
-void tst_SystemNames::everyNameComesBackToItsBytes()
+void TestSystemNames::everyNameComesBackToItsBytes()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, name);
@@ -41,7 +41,7 @@ void tst_SystemNames::everyNameComesBackToItsBytes()
     QCOMPARE(toSystemName(name), bytes);
 }
 
-void tst_SystemNames::charactersThatLookLikeEscapes()
+void TestSystemNames::charactersThatLookLikeEscapes()
 {
     // U+1F480 is the pair D83D DC80: its low half is a character, not a byte.
     const QString skull = QStringLiteral("\U0001F480");
@@ -49,5 +49,5 @@ void tst_SystemNames::charactersThatLookLikeEscapes()
     QCOMPARE(toSystemName(skull), QFile::encodeName(skull));
 }
 
-QTEST_GUILESS_MAIN(tst_SystemNames)
+QTEST_GUILESS_MAIN(TestSystemNames)
 #include "tst_SystemNames.moc"

@@ -2,10 +2,10 @@
 
 #include "editor/windows/frmMDI.h"
 #include "editor/windows/frmNotePad.h"
-#include "textbox/RichTextBox.h"
 #include "printing/BookPrint.h"
 #include "printing/PrintState.h"
 #include "support/FrameFixture.h"
+#include "textbox/RichTextBox.h"
 
 #include <QByteArray>
 #include <QTemporaryDir>

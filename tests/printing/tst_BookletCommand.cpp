@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-class tst_BookletCommand : public QObject
+class TestBookletCommand : public QObject
 {
     Q_OBJECT
 
@@ -32,7 +32,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-void tst_BookletCommand::init()
+void TestBookletCommand::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
@@ -40,12 +40,12 @@ void tst_BookletCommand::init()
     qunsetenv("TARNWICK_LPT1");
 }
 
-void tst_BookletCommand::cleanup()
+void TestBookletCommand::cleanup()
 {
     resetPrintState();
 }
 
-void tst_BookletCommand::untitledDocumentAsksForAName()
+void TestBookletCommand::untitledDocumentAsksForAName()
 {
     FrameFixture f;
     f.active()->Text1->setText(QStringLiteral("first\r\nsecond"));
@@ -64,7 +64,7 @@ void tst_BookletCommand::untitledDocumentAsksForAName()
     QCOMPARE(changedOf(f, f.active()), qint16(0));
 }
 
-void tst_BookletCommand::cancelledSaveAsStillOpensTheDialog()
+void TestBookletCommand::cancelledSaveAsStillOpensTheDialog()
 {
     FrameFixture f;
     printState().BookletPath = QStringLiteral("/some/earlier.txt");
@@ -76,7 +76,7 @@ void tst_BookletCommand::cancelledSaveAsStillOpensTheDialog()
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList());
 }
 
-void tst_BookletCommand::documentWithAFileIsWrittenAgain()
+void TestBookletCommand::documentWithAFileIsWrittenAgain()
 {
     const QString path = writeTestFile(file(QStringLiteral("Notes.txt")), "old");
     FrameFixture f(path);
@@ -92,7 +92,7 @@ void tst_BookletCommand::documentWithAFileIsWrittenAgain()
     QCOMPARE(testFileBytes(path), QByteArray("new text\r\n"));
 }
 
-void tst_BookletCommand::failedWriteStillSetsThePath()
+void TestBookletCommand::failedWriteStillSetsThePath()
 {
     FrameFixture f;
     const QString path = file(QStringLiteral("no/such/folder/book.txt"));
@@ -105,7 +105,7 @@ void tst_BookletCommand::failedWriteStillSetsThePath()
     QCOMPARE(dialog()->Text1->text(), path);
 }
 
-void tst_BookletCommand::dialogLayout()
+void TestBookletCommand::dialogLayout()
 {
     FrameFixture f;
     openBookletDialog(f, QStringLiteral("x"), file(QStringLiteral("a.txt")));
@@ -155,7 +155,7 @@ void tst_BookletCommand::dialogLayout()
     QCOMPARE(d->Text1->parentWidget(), d->SSFrame1);
 }
 
-void tst_BookletCommand::laterCommandKeepsTheTitle()
+void TestBookletCommand::laterCommandKeepsTheTitle()
 {
     FrameFixture f;
     openBookletDialog(f, QStringLiteral("one"), file(QStringLiteral("one.txt")));
@@ -172,14 +172,14 @@ void tst_BookletCommand::laterCommandKeepsTheTitle()
     QCOMPARE(testFileBytes(file(QStringLiteral("two.txt"))), QByteArray("two\r\n"));
 }
 
-void tst_BookletCommand::cancelAndCloseBoxUnload_data()
+void TestBookletCommand::cancelAndCloseBoxUnload_data()
 {
     QTest::addColumn<bool>("closeBox");
     QTest::newRow("Cancel") << false;
     QTest::newRow("close box") << true;
 }
 
-void tst_BookletCommand::cancelAndCloseBoxUnload()
+void TestBookletCommand::cancelAndCloseBoxUnload()
 {
     QFETCH(bool, closeBox);
     FrameFixture f;
@@ -199,5 +199,5 @@ void tst_BookletCommand::cancelAndCloseBoxUnload()
     QCOMPARE(dialog()->Text1->text(), file(QStringLiteral("one.txt")));
 }
 
-QTEST_MAIN(tst_BookletCommand)
+QTEST_MAIN(TestBookletCommand)
 #include "tst_BookletCommand.moc"

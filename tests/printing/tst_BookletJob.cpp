@@ -28,7 +28,7 @@ const QString ErrorTitle = QStringLiteral("ERROR");
 
 } // namespace
 
-class tst_BookletJob : public QObject
+class TestBookletJob : public QObject
 {
     Q_OBJECT
 
@@ -60,18 +60,18 @@ private:
     RecordingHost m_host;
 };
 
-void tst_BookletJob::init()
+void TestBookletJob::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     m_host = RecordingHost {};
 }
 
-QString tst_BookletJob::savedFile(const QByteArray &bytes)
+QString TestBookletJob::savedFile(const QByteArray &bytes)
 {
     return writeTestFile(m_dir->filePath(QStringLiteral("book.txt")), bytes);
 }
 
-BookletJob::Outcome tst_BookletJob::runJob(const QString &path, MemoryChannel &channel, int *opens)
+BookletJob::Outcome TestBookletJob::runJob(const QString &path, MemoryChannel &channel, int *opens)
 {
     BookletJob job(path, m_host, [&channel, opens] {
         if (opens) {
@@ -82,7 +82,7 @@ BookletJob::Outcome tst_BookletJob::runJob(const QString &path, MemoryChannel &c
     return job.run();
 }
 
-void tst_BookletJob::structure_data()
+void TestBookletJob::structure_data()
 {
     QTest::addColumn<int>("pages");
     QTest::addColumn<QStringList>("words");
@@ -110,7 +110,7 @@ void tst_BookletJob::structure_data()
     QTest::newRow("13 pages") << 13 << expectedWords(13);
 }
 
-void tst_BookletJob::structure()
+void TestBookletJob::structure()
 {
     QFETCH(int, pages);
     QFETCH(QStringList, words);
@@ -137,7 +137,7 @@ void tst_BookletJob::structure()
     }
 }
 
-void tst_BookletJob::onePageByteForByte()
+void TestBookletJob::onePageByteForByte()
 {
     ScriptedDialogs dialogs;
     dialogs.answerMessage(MsgResult::OK);
@@ -148,7 +148,7 @@ void tst_BookletJob::onePageByteForByte()
     QCOMPARE(channel.bytes_, expected);
 }
 
-void tst_BookletJob::fivePagesByteForByte()
+void TestBookletJob::fivePagesByteForByte()
 {
     ScriptedDialogs dialogs;
     dialogs.answerMessage(MsgResult::OK);
@@ -160,7 +160,7 @@ void tst_BookletJob::fivePagesByteForByte()
     QCOMPARE(channel.bytes_, expected);
 }
 
-void tst_BookletJob::pageTextsStopAtTheirFormFeed()
+void TestBookletJob::pageTextsStopAtTheirFormFeed()
 {
     ScriptedDialogs dialogs;
     dialogs.answerMessage(MsgResult::OK);
@@ -173,7 +173,7 @@ void tst_BookletJob::pageTextsStopAtTheirFormFeed()
     QCOMPARE(channel.bytes_, expected);
 }
 
-void tst_BookletJob::statusTexts()
+void TestBookletJob::statusTexts()
 {
     ScriptedDialogs dialogs;
     dialogs.answerMessage(MsgResult::OK);
@@ -187,7 +187,7 @@ void tst_BookletJob::statusTexts()
             "Printing Page  2 Wait for Instructions", "Printing Page  3 Wait for Instructions" }));
 }
 
-void tst_BookletJob::firstPassEndsBeforeTheWaitingPrompt()
+void TestBookletJob::firstPassEndsBeforeTheWaitingPrompt()
 {
     LoggingDialogs dialogs;
     dialogs.answerMessage(MsgResult::OK);
@@ -214,7 +214,7 @@ void tst_BookletJob::firstPassEndsBeforeTheWaitingPrompt()
     QCOMPARE(waiting.icon, MsgIcon::None);
 }
 
-void tst_BookletJob::stepRunsAgainAfterOk_data()
+void TestBookletJob::stepRunsAgainAfterOk_data()
 {
     QTest::addColumn<int>("failAt");
     // A step that had sent part of its output sends it again: the set-up starts over.
@@ -230,7 +230,7 @@ void tst_BookletJob::stepRunsAgainAfterOk_data()
     QTest::newRow("the very last reset") << 402 << QByteArray();
 }
 
-void tst_BookletJob::stepRunsAgainAfterOk()
+void TestBookletJob::stepRunsAgainAfterOk()
 {
     QFETCH(int, failAt);
     QFETCH(QByteArray, sentTwice);
@@ -274,7 +274,7 @@ void tst_BookletJob::stepRunsAgainAfterOk()
     QVERIFY(dialogs.allAnswered());
 }
 
-void tst_BookletJob::portThatFailsOnceIsOpenedAgain()
+void TestBookletJob::portThatFailsOnceIsOpenedAgain()
 {
     ScriptedDialogs dialogs;
     dialogs.answerMessage(MsgResult::OK); // the error box
@@ -294,7 +294,7 @@ void tst_BookletJob::portThatFailsOnceIsOpenedAgain()
     QCOMPARE(describeStream(channel.bytes_), expectedWords(2));
 }
 
-void tst_BookletJob::portFailures_data()
+void TestBookletJob::portFailures_data()
 {
     QTest::addColumn<QString>("destination");
     QTest::addColumn<QString>("text");
@@ -313,7 +313,7 @@ void tst_BookletJob::portFailures_data()
                                               << "*** Error ***\r\nThat filename is illegal.";
 }
 
-void tst_BookletJob::portFailures()
+void TestBookletJob::portFailures()
 {
     QFETCH(QString, destination);
     QFETCH(QString, text);
@@ -333,7 +333,7 @@ void tst_BookletJob::portFailures()
     QVERIFY(!holdsOpen(path));
 }
 
-void tst_BookletJob::savedFileFailures_data()
+void TestBookletJob::savedFileFailures_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("text");
@@ -343,7 +343,7 @@ void tst_BookletJob::savedFileFailures_data()
                                             << "*** Error ***\r\nError number  53";
 }
 
-void tst_BookletJob::savedFileFailures()
+void TestBookletJob::savedFileFailures()
 {
     QFETCH(QString, path);
     QFETCH(QString, text);
@@ -365,7 +365,7 @@ void tst_BookletJob::savedFileFailures()
     QCOMPARE(m_host.statuses, QStringList { "Printing Page 1 Wait for Instructions" });
 }
 
-void tst_BookletJob::cancelInTheErrorBoxEndsTheJob()
+void TestBookletJob::cancelInTheErrorBoxEndsTheJob()
 {
     ScriptedDialogs dialogs;
     dialogs.answerMessage(MsgResult::Cancel);
@@ -383,7 +383,7 @@ void tst_BookletJob::cancelInTheErrorBoxEndsTheJob()
     QVERIFY(dialogs.allAnswered());
 }
 
-void tst_BookletJob::fileChannelGetsTheSameStream()
+void TestBookletJob::fileChannelGetsTheSameStream()
 {
     MemoryChannel memory;
     {
@@ -401,5 +401,5 @@ void tst_BookletJob::fileChannelGetsTheSameStream()
     QVERIFY(!holdsOpen(out));
 }
 
-QTEST_MAIN(tst_BookletJob)
+QTEST_MAIN(TestBookletJob)
 #include "tst_BookletJob.moc"

@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
-class tst_BookletPrintButton : public QObject
+class TestBookletPrintButton : public QObject
 {
     Q_OBJECT
 
@@ -35,7 +35,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-void tst_BookletPrintButton::init()
+void TestBookletPrintButton::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
@@ -43,12 +43,12 @@ void tst_BookletPrintButton::init()
     qunsetenv("TARNWICK_LPT1");
 }
 
-void tst_BookletPrintButton::cleanup()
+void TestBookletPrintButton::cleanup()
 {
     resetPrintState();
 }
 
-void tst_BookletPrintButton::printButtonPrintsToLpt1File()
+void TestBookletPrintButton::printButtonPrintsToLpt1File()
 {
     FrameFixture f;
     const QString out = file(QStringLiteral("lpt1.pcl"));
@@ -69,7 +69,7 @@ void tst_BookletPrintButton::printButtonPrintsToLpt1File()
     QCOMPARE(f.dialogs.messages().at(0).title, QStringLiteral("Waiting"));
 }
 
-void tst_BookletPrintButton::statusTextsShowInTheDialog()
+void TestBookletPrintButton::statusTextsShowInTheDialog()
 {
     FrameFixture f;
     openBookletDialog(f, QString::fromLatin1(pagedDocument(8)), file(QStringLiteral("book.txt")));
@@ -91,7 +91,7 @@ void tst_BookletPrintButton::statusTextsShowInTheDialog()
     QVERIFY(!dialog());
 }
 
-void tst_BookletPrintButton::headerBoxesDoWhatTheirCaptionsSay_data()
+void TestBookletPrintButton::headerBoxesDoWhatTheirCaptionsSay_data()
 {
     QTest::addColumn<bool>("printDate");
     QTest::addColumn<bool>("printPageNumber");
@@ -112,7 +112,7 @@ void tst_BookletPrintButton::headerBoxesDoWhatTheirCaptionsSay_data()
     QTest::newRow("neither") << false << false << both;
 }
 
-void tst_BookletPrintButton::headerBoxesDoWhatTheirCaptionsSay()
+void TestBookletPrintButton::headerBoxesDoWhatTheirCaptionsSay()
 {
     QFETCH(bool, printDate);
     QFETCH(bool, printPageNumber);
@@ -129,7 +129,7 @@ void tst_BookletPrintButton::headerBoxesDoWhatTheirCaptionsSay()
     QCOMPARE(headerOfPage(channel.bytes_, "\x1b&a0r95C"), header);
 }
 
-void tst_BookletPrintButton::cancelInTheErrorBoxKeepsTheProgram()
+void TestBookletPrintButton::cancelInTheErrorBoxKeepsTheProgram()
 {
     FrameFixture f;
     openBookletDialog(f, QString::fromLatin1(pagedDocument(5)), file(QStringLiteral("book.txt")));
@@ -149,7 +149,7 @@ void tst_BookletPrintButton::cancelInTheErrorBoxKeepsTheProgram()
     QCOMPARE(f.dialogs.messages().size(), 1);
     QCOMPARE(f.dialogs.messages().at(0).title, QStringLiteral("ERROR"));
     QCOMPARE(ended.count(), 0);
-    QVERIFY(!ProgramEnding());
+    QVERIFY(!isProgramEnding());
     QVERIFY(f.frame()->isVisible());
     QCOMPARE(f.documents().size(), 2);
     QCOMPARE(unsaved->Text1->Text(), QStringLiteral("unsaved work"));
@@ -167,7 +167,7 @@ void tst_BookletPrintButton::cancelInTheErrorBoxKeepsTheProgram()
     QCOMPARE(testFileBytes(file(QStringLiteral("second.txt"))), QByteArray("unsaved work\r\n"));
 }
 
-void tst_BookletPrintButton::cancelOfTheDialogDoesNotStopTheJob()
+void TestBookletPrintButton::cancelOfTheDialogDoesNotStopTheJob()
 {
     FrameFixture f;
     const QString path = file(QStringLiteral("book.txt"));
@@ -198,7 +198,7 @@ void tst_BookletPrintButton::cancelOfTheDialogDoesNotStopTheJob()
     QCOMPARE(channel.closes, 1);
 }
 
-void tst_BookletPrintButton::closingTheFrameStopsTheJob()
+void TestBookletPrintButton::closingTheFrameStopsTheJob()
 {
     FrameFixture f;
     const QString path = file(QStringLiteral("book.txt"));
@@ -216,7 +216,7 @@ void tst_BookletPrintButton::closingTheFrameStopsTheJob()
 
     QCOMPARE(f.dialogs.messages().size(), 1);
     QVERIFY(f.dialogs.messages().at(0).text.startsWith(QStringLiteral("The text in [")));
-    QVERIFY(ProgramEnding());
+    QVERIFY(isProgramEnding());
     QCOMPARE(channel.writes, 40);
     QCOMPARE(channel.closes, 1);
     QCOMPARE(channel.passEnds, 0);
@@ -224,7 +224,7 @@ void tst_BookletPrintButton::closingTheFrameStopsTheJob()
     QVERIFY(!printState().jobRunning);
 }
 
-void tst_BookletPrintButton::printWhileAJobRunsIsIgnored()
+void TestBookletPrintButton::printWhileAJobRunsIsIgnored()
 {
     FrameFixture f;
     openBookletDialog(f, QString::fromLatin1(pagedDocument(4)), file(QStringLiteral("book.txt")));
@@ -249,5 +249,5 @@ void tst_BookletPrintButton::printWhileAJobRunsIsIgnored()
     QCOMPARE(opens, 1);
 }
 
-QTEST_MAIN(tst_BookletPrintButton)
+QTEST_MAIN(TestBookletPrintButton)
 #include "tst_BookletPrintButton.moc"

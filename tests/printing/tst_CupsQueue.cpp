@@ -97,7 +97,7 @@ MsgResult PromptDialogs::messageBox(
 
 } // namespace
 
-class tst_CupsQueue : public QObject
+class TestCupsQueue : public QObject
 {
     Q_OBJECT
 
@@ -120,7 +120,7 @@ private:
     int m_jobsSeen = 0;
 };
 
-void tst_CupsQueue::initTestCase()
+void TestCupsQueue::initTestCase()
 {
     QVERIFY2(QFile::exists(QStringLiteral("/usr/sbin/cupsd")), "cupsd (cups-daemon) is missing");
     m_cupsd = std::make_unique<PrivateCupsd>();
@@ -128,13 +128,13 @@ void tst_CupsQueue::initTestCase()
     QVERIFY2(m_cupsd->start(failure), qPrintable(failure));
 }
 
-void tst_CupsQueue::cleanupTestCase()
+void TestCupsQueue::cleanupTestCase()
 {
     m_cupsd.reset();
     qunsetenv("CUPS_SERVER");
 }
 
-void tst_CupsQueue::bookletArrivesAsOneJobPerPass_data()
+void TestCupsQueue::bookletArrivesAsOneJobPerPass_data()
 {
     QTest::addColumn<int>("pages");
     QTest::newRow("1 page") << 1;
@@ -142,7 +142,7 @@ void tst_CupsQueue::bookletArrivesAsOneJobPerPass_data()
     QTest::newRow("12 pages") << 12;
 }
 
-void tst_CupsQueue::bookletArrivesAsOneJobPerPass()
+void TestCupsQueue::bookletArrivesAsOneJobPerPass()
 {
     QFETCH(int, pages);
     const QString saved
@@ -175,7 +175,7 @@ void tst_CupsQueue::bookletArrivesAsOneJobPerPass()
         jobsOf("booklet").at(second.id - jobs.first().id).state >= IPP_JSTATE_COMPLETED, 20000);
 }
 
-void tst_CupsQueue::jobsHoldWhatTheFileRouteWrites_data()
+void TestCupsQueue::jobsHoldWhatTheFileRouteWrites_data()
 {
     QTest::addColumn<QByteArray>("document");
     // Pages that exist but hold no bytes.
@@ -191,7 +191,7 @@ void tst_CupsQueue::jobsHoldWhatTheFileRouteWrites_data()
     QTest::newRow("500 pages split by form feeds") << pagedDocument(500);
 }
 
-void tst_CupsQueue::jobsHoldWhatTheFileRouteWrites()
+void TestCupsQueue::jobsHoldWhatTheFileRouteWrites()
 {
     QFETCH(QByteArray, document);
     const QString saved = writeTestFile(m_dir.filePath(QStringLiteral("book.txt")), document);
@@ -231,7 +231,7 @@ void tst_CupsQueue::jobsHoldWhatTheFileRouteWrites()
     QVERIFY(secondJob == secondPass);
 }
 
-void tst_CupsQueue::queueFailures_data()
+void TestCupsQueue::queueFailures_data()
 {
     QTest::addColumn<QString>("destination");
     QTest::addColumn<QString>("text");
@@ -241,7 +241,7 @@ void tst_CupsQueue::queueFailures_data()
                                                     << "*** Error ***\r\nPrinter error.";
 }
 
-void tst_CupsQueue::queueFailures()
+void TestCupsQueue::queueFailures()
 {
     QFETCH(QString, destination);
     QFETCH(QString, text);
@@ -258,7 +258,7 @@ void tst_CupsQueue::queueFailures()
     QVERIFY(jobsOf("refusing").isEmpty());
 }
 
-void tst_CupsQueue::serverGoneMidJobFailsTheStep()
+void TestCupsQueue::serverGoneMidJobFailsTheStep()
 {
     const QString saved
         = writeTestFile(m_dir.filePath(QStringLiteral("book.txt")), pagedDocument(8));
@@ -308,5 +308,5 @@ void tst_CupsQueue::serverGoneMidJobFailsTheStep()
     QVERIFY(!sigismember(&pending, SIGPIPE));
 }
 
-QTEST_MAIN(tst_CupsQueue)
+QTEST_MAIN(TestCupsQueue)
 #include "tst_CupsQueue.moc"

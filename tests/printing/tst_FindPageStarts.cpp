@@ -98,7 +98,7 @@ private:
 
 } // namespace
 
-class tst_FindPageStarts : public QObject
+class TestFindPageStarts : public QObject
 {
     Q_OBJECT
 
@@ -114,7 +114,7 @@ private slots:
     void readFailurePassesOn();
 };
 
-void tst_FindPageStarts::pages_data()
+void TestFindPageStarts::pages_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QList<qint32>>("starts");
@@ -152,7 +152,7 @@ void tst_FindPageStarts::pages_data()
         << filled(40000, { { 39998, '\f' } }) << QList<qint32> { 1, 40000, 40001 };
 }
 
-void tst_FindPageStarts::pages()
+void TestFindPageStarts::pages()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QList<qint32>, starts);
@@ -167,7 +167,7 @@ void tst_FindPageStarts::pages()
     QVERIFY(dialogs.asked().isEmpty());
 }
 
-void tst_FindPageStarts::matchesTheRuleReadByteByByte_data()
+void TestFindPageStarts::matchesTheRuleReadByteByByte_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     // Line feeds, form feeds and carriage returns scattered over several chunks.
@@ -182,14 +182,14 @@ void tst_FindPageStarts::matchesTheRuleReadByteByByte_data()
     }
 }
 
-void tst_FindPageStarts::matchesTheRuleReadByteByByte()
+void TestFindPageStarts::matchesTheRuleReadByteByByte()
 {
     QFETCH(QByteArray, bytes);
     ScriptedDialogs dialogs;
     QCOMPARE(startsOf(paginate(bytes)), referenceStarts(bytes));
 }
 
-void tst_FindPageStarts::pageLimit_data()
+void TestFindPageStarts::pageLimit_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("notice");
@@ -203,7 +203,7 @@ void tst_FindPageStarts::pageLimit_data()
         << lines(512 * 66, "\n") << true << 512 * 66 + 1;
 }
 
-void tst_FindPageStarts::pageLimit()
+void TestFindPageStarts::pageLimit()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, notice);
@@ -227,7 +227,7 @@ void tst_FindPageStarts::pageLimit()
     }
 }
 
-void tst_FindPageStarts::fileIsReleased_data()
+void TestFindPageStarts::fileIsReleased_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
@@ -241,7 +241,7 @@ void tst_FindPageStarts::fileIsReleased_data()
     QTest::newRow("an empty name") << "" << QByteArray() << 52;
 }
 
-void tst_FindPageStarts::fileIsReleased()
+void TestFindPageStarts::fileIsReleased()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
@@ -270,7 +270,7 @@ void tst_FindPageStarts::fileIsReleased()
     }
 }
 
-void tst_FindPageStarts::readFailurePassesOn()
+void TestFindPageStarts::readFailurePassesOn()
 {
     FailingDevice device;
     device.open(QIODevice::ReadOnly);
@@ -284,5 +284,5 @@ void tst_FindPageStarts::readFailurePassesOn()
     QCOMPARE(thrown, PrintError::DeviceIO);
 }
 
-QTEST_MAIN(tst_FindPageStarts)
+QTEST_MAIN(TestFindPageStarts)
 #include "tst_FindPageStarts.moc"

@@ -14,7 +14,7 @@ QByteArray columns(const QByteArray &header, int first, int last)
 const QDate SomeDate(2026, 3, 7);
 } // namespace
 
-class tst_PclCommands : public QObject
+class TestPclCommands : public QObject
 {
     Q_OBJECT
 
@@ -33,7 +33,7 @@ private slots:
     void eachWriteIsOneCommand();
 };
 
-void tst_PclCommands::setupIsSeventeenCommandsByteForByte()
+void TestPclCommands::setupIsSeventeenCommandsByteForByte()
 {
     MemoryChannel channel;
     PclWriter(channel, {}).InitBookletPrinter();
@@ -51,7 +51,7 @@ void tst_PclCommands::setupIsSeventeenCommandsByteForByte()
     QCOMPARE(channel.writes, 17);
 }
 
-void tst_PclCommands::setupTwiceIsTheSameTwice()
+void TestPclCommands::setupTwiceIsTheSameTwice()
 {
     MemoryChannel channel;
     PclWriter writer(channel, {});
@@ -62,7 +62,7 @@ void tst_PclCommands::setupTwiceIsTheSameTwice()
     QCOMPARE(describeStream(channel.bytes_), QStringList({ "INIT", "INIT" }));
 }
 
-void tst_PclCommands::macros_data()
+void TestPclCommands::macros_data()
 {
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QByteArray>("id");
@@ -76,7 +76,7 @@ void tst_PclCommands::macros_data()
     QTest::newRow("run 2: right half") << "run" << QByteArray("2") << QByteArray("\x1b&f2y2X");
 }
 
-void tst_PclCommands::macros()
+void TestPclCommands::macros()
 {
     QFETCH(QString, operation);
     QFETCH(QByteArray, id);
@@ -93,7 +93,7 @@ void tst_PclCommands::macros()
     QCOMPARE(channel.bytes_, bytes);
 }
 
-void tst_PclCommands::cursorMovesPutTheRowFirst_data()
+void TestPclCommands::cursorMovesPutTheRowFirst_data()
 {
     QTest::addColumn<int>("column");
     QTest::addColumn<int>("row");
@@ -105,7 +105,7 @@ void tst_PclCommands::cursorMovesPutTheRowFirst_data()
     QTest::newRow("negative row") << 5 << -3 << QByteArray("\x1b&a-3r5C");
 }
 
-void tst_PclCommands::cursorMovesPutTheRowFirst()
+void TestPclCommands::cursorMovesPutTheRowFirst()
 {
     QFETCH(int, column);
     QFETCH(int, row);
@@ -116,7 +116,7 @@ void tst_PclCommands::cursorMovesPutTheRowFirst()
     QCOMPARE(channel.writes, 1);
 }
 
-void tst_PclCommands::headerLines_data()
+void TestPclCommands::headerLines_data()
 {
     QTest::addColumn<QString>("title");
     QTest::addColumn<int>("page");
@@ -170,7 +170,7 @@ void tst_PclCommands::headerLines_data()
         << QStringList { "1:Page 12" + QString(62, QLatin1Char('Q')) + "03-07-2026" };
 }
 
-void tst_PclCommands::headerLines()
+void TestPclCommands::headerLines()
 {
     QFETCH(QString, title);
     QFETCH(int, page);
@@ -192,7 +192,7 @@ void tst_PclCommands::headerLines()
     QCOMPARE(columns(header, 80, 80), QByteArray(" "));
 }
 
-void tst_PclCommands::headerTitleInTheAnsiCodePage_data()
+void TestPclCommands::headerTitleInTheAnsiCodePage_data()
 {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QByteArray>("bytes");
@@ -214,7 +214,7 @@ void tst_PclCommands::headerTitleInTheAnsiCodePage_data()
         << QStringLiteral("x\U0001F600y") << QByteArray("X?Y");
 }
 
-void tst_PclCommands::headerTitleInTheAnsiCodePage()
+void TestPclCommands::headerTitleInTheAnsiCodePage()
 {
     QFETCH(QString, title);
     QFETCH(QByteArray, bytes);
@@ -224,7 +224,7 @@ void tst_PclCommands::headerTitleInTheAnsiCodePage()
     QCOMPARE(header, expected + "\r\n\r\n");
 }
 
-void tst_PclCommands::headerReadsItsSettingsEachTime()
+void TestPclCommands::headerReadsItsSettingsEachTime()
 {
     MemoryChannel channel;
     HeaderSettings settings { QStringLiteral("one"), false, false };
@@ -240,7 +240,7 @@ void tst_PclCommands::headerReadsItsSettingsEachTime()
     QCOMPARE(second, pageHeader(settings, 2, QDate::currentDate()));
 }
 
-void tst_PclCommands::eachWriteIsOneCommand()
+void TestPclCommands::eachWriteIsOneCommand()
 {
     MemoryChannel channel;
     QList<int> sizes;
@@ -251,5 +251,5 @@ void tst_PclCommands::eachWriteIsOneCommand()
     QCOMPARE(sizes, QList<int>({ 0, 7 }));
 }
 
-QTEST_MAIN(tst_PclCommands)
+QTEST_MAIN(TestPclCommands)
 #include "tst_PclCommands.moc"

@@ -1,11 +1,11 @@
 #include "PrivateCupsd.h"
 #include "editor/windows/frmMDI.h"
 #include "editor/windows/frmNotePad.h"
-#include "textbox/RichTextBox.h"
 #include "printing/PlainPrint.h"
 #include "printing/PrintState.h"
 #include "printing/PrinterSurface.h"
 #include "support/FrameFixture.h"
+#include "textbox/RichTextBox.h"
 
 #include <QPageSize>
 #include <QPrinter>
@@ -162,7 +162,7 @@ void makePdfPrinter(QPrinter &printer, const QString &path)
 
 } // namespace
 
-class tst_PlainPrint : public QObject
+class TestPlainPrint : public QObject
 {
     Q_OBJECT
 
@@ -192,12 +192,12 @@ private:
     QTemporaryDir m_dir;
 };
 
-void tst_PlainPrint::cleanup()
+void TestPlainPrint::cleanup()
 {
     printState().printer.reset();
 }
 
-void tst_PlainPrint::pages_data()
+void TestPlainPrint::pages_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<Pages>("pages");
@@ -216,7 +216,7 @@ void tst_PlainPrint::pages_data()
     QTest::newRow("empty lines are printed") << "a\r\n\r\n\r\nb" << Pages { { "a", "", "", "b" } };
 }
 
-void tst_PlainPrint::pages()
+void TestPlainPrint::pages()
 {
     QFETCH(QString, text);
     QFETCH(Pages, pages);
@@ -229,10 +229,10 @@ void tst_PlainPrint::pages()
     QCOMPARE(surface.ends, 1);
     QCOMPARE(surface.calls.last().endsWith(QLatin1String("|END")), true);
     QCOMPARE(editor.SelStart(), 0);
-    QCOMPARE(editor.SelLength(), editor.TextLength());
+    QCOMPARE(editor.SelLength(), editor.textLength());
 }
 
-void tst_PlainPrint::threeLinesAreThreePiecesAndTheRest()
+void TestPlainPrint::threeLinesAreThreePiecesAndTheRest()
 {
     RecordingSurface surface;
     printPieces(QStringLiteral("a\r\nb\r\nc"), surface);
@@ -257,7 +257,7 @@ void tst_PlainPrint::threeLinesAreThreePiecesAndTheRest()
     QCOMPARE(full.calls.at(67), QStringLiteral("|END"));
 }
 
-void tst_PlainPrint::selectionIsKept()
+void TestPlainPrint::selectionIsKept()
 {
     RichTextBox editor;
     editor.setText(QStringLiteral("one\r\ntwo\r\nthree\r\nfour"));
@@ -270,7 +270,7 @@ void tst_PlainPrint::selectionIsKept()
     QCOMPARE(editor.SelLength(), 12);
 }
 
-void tst_PlainPrint::printerFailuresShowAMessage_data()
+void TestPlainPrint::printerFailuresShowAMessage_data()
 {
     QTest::addColumn<QString>("beginFailure");
     QTest::addColumn<QString>("endFailure");
@@ -281,7 +281,7 @@ void tst_PlainPrint::printerFailuresShowAMessage_data()
                                                 << "The printer refused the job." << 2;
 }
 
-void tst_PlainPrint::printerFailuresShowAMessage()
+void TestPlainPrint::printerFailuresShowAMessage()
 {
     QFETCH(QString, beginFailure);
     QFETCH(QString, endFailure);
@@ -301,7 +301,7 @@ void tst_PlainPrint::printerFailuresShowAMessage()
     QCOMPARE(surface.pages.constFirst().size(), lines);
 }
 
-void tst_PlainPrint::noDocumentPrintsNothing()
+void TestPlainPrint::noDocumentPrintsNothing()
 {
     FrameFixture f;
     f.active()->close();
@@ -313,14 +313,14 @@ void tst_PlainPrint::noDocumentPrintsNothing()
     QVERIFY(f.dialogs.asked().isEmpty());
 }
 
-void tst_PlainPrint::pdfHoldsTheLinesAndPages_data()
+void TestPlainPrint::pdfHoldsTheLinesAndPages_data()
 {
     QTest::addColumn<int>("pageSize");
     QTest::newRow("A4") << int(QPageSize::A4);
     QTest::newRow("Letter") << int(QPageSize::Letter);
 }
 
-void tst_PlainPrint::pdfHoldsTheLinesAndPages()
+void TestPlainPrint::pdfHoldsTheLinesAndPages()
 {
     QFETCH(int, pageSize);
     const QString pdf = m_dir.filePath(QStringLiteral("plain-%1.pdf").arg(pageSize));
@@ -340,7 +340,7 @@ void tst_PlainPrint::pdfHoldsTheLinesAndPages()
     QVERIFY(QFontInfo(font).fixedPitch());
 }
 
-void tst_PlainPrint::lineBelowThePrintableAreaStartsAPage()
+void TestPlainPrint::lineBelowThePrintableAreaStartsAPage()
 {
     const QString pdf = m_dir.filePath(QStringLiteral("overflow.pdf"));
     QPrinter printer;
@@ -360,7 +360,7 @@ void tst_PlainPrint::lineBelowThePrintableAreaStartsAPage()
     QCOMPARE(pdfPages(pdf), Pages({ numberedLines(1, fit), numberedLines(fit + 1, fit + 1) }));
 }
 
-void tst_PlainPrint::linesAreInATrulyFixedPitchFont_data()
+void TestPlainPrint::linesAreInATrulyFixedPitchFont_data()
 {
     QTest::addColumn<QString>("asked");
     QTest::addColumn<QString>("matched");
@@ -375,7 +375,7 @@ void tst_PlainPrint::linesAreInATrulyFixedPitchFont_data()
                                                              << "DejaVu Sans Mono";
 }
 
-void tst_PlainPrint::linesAreInATrulyFixedPitchFont()
+void TestPlainPrint::linesAreInATrulyFixedPitchFont()
 {
     QFETCH(QString, asked);
     QFETCH(QString, matched);
@@ -389,7 +389,7 @@ void tst_PlainPrint::linesAreInATrulyFixedPitchFont()
     }
 }
 
-void tst_PlainPrint::tabsStopEveryEightColumnsOfTheLine_data()
+void TestPlainPrint::tabsStopEveryEightColumnsOfTheLine_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("lines");
@@ -400,7 +400,7 @@ void tst_PlainPrint::tabsStopEveryEightColumnsOfTheLine_data()
         << "x\ra\tb\tc" << QStringList { "x", "a       b       c" };
 }
 
-void tst_PlainPrint::tabsStopEveryEightColumnsOfTheLine()
+void TestPlainPrint::tabsStopEveryEightColumnsOfTheLine()
 {
     QFETCH(QString, text);
     QFETCH(QStringList, lines);
@@ -415,14 +415,14 @@ void tst_PlainPrint::tabsStopEveryEightColumnsOfTheLine()
     QCOMPARE(pdfColumns(pdf), lines);
 }
 
-void tst_PlainPrint::menuAndToolbarPrintOnTheSystemPrinter_data()
+void TestPlainPrint::menuAndToolbarPrintOnTheSystemPrinter_data()
 {
     QTest::addColumn<bool>("toolbar");
     QTest::newRow("File > Print") << false;
     QTest::newRow("toolbar Print") << true;
 }
 
-void tst_PlainPrint::menuAndToolbarPrintOnTheSystemPrinter()
+void TestPlainPrint::menuAndToolbarPrintOnTheSystemPrinter()
 {
     QFETCH(bool, toolbar);
     FrameFixture f;
@@ -438,7 +438,7 @@ void tst_PlainPrint::menuAndToolbarPrintOnTheSystemPrinter()
     QVERIFY(f.dialogs.asked().isEmpty());
 }
 
-void tst_PlainPrint::printSetupChoiceIsUsedByTheNextPrint()
+void TestPlainPrint::printSetupChoiceIsUsedByTheNextPrint()
 {
     // The printer box is shown only while a printer is installed.
     PrivateCupsd cupsd;
@@ -457,7 +457,7 @@ void tst_PlainPrint::printSetupChoiceIsUsedByTheNextPrint()
     QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("before.pdf"))));
 }
 
-void tst_PlainPrint::printSetupCancelChangesNothing()
+void TestPlainPrint::printSetupCancelChangesNothing()
 {
     // The printer box is shown only while a printer is installed.
     PrivateCupsd cupsd;
@@ -474,5 +474,5 @@ void tst_PlainPrint::printSetupCancelChangesNothing()
     QCOMPARE(pdfPages(pdf), Pages({ { "kept" } }));
 }
 
-QTEST_MAIN(tst_PlainPrint)
+QTEST_MAIN(TestPlainPrint)
 #include "tst_PlainPrint.moc"

@@ -19,7 +19,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-class tst_PortChannels : public QObject
+class TestPortChannels : public QObject
 {
     Q_OBJECT
 
@@ -41,12 +41,12 @@ private slots:
     void errorTexts();
 };
 
-void tst_PortChannels::cleanup()
+void TestPortChannels::cleanup()
 {
     qunsetenv("TARNWICK_LPT1");
 }
 
-void tst_PortChannels::lpt1Mapping_data()
+void TestPortChannels::lpt1Mapping_data()
 {
     QTest::addColumn<QString>("environment");
     QTest::addColumn<QString>("setting");
@@ -65,7 +65,7 @@ void tst_PortChannels::lpt1Mapping_data()
                                            << "/tmp/x.pcl";
 }
 
-void tst_PortChannels::lpt1Mapping()
+void TestPortChannels::lpt1Mapping()
 {
     QFETCH(QString, environment);
     QFETCH(QString, setting);
@@ -75,13 +75,13 @@ void tst_PortChannels::lpt1Mapping()
         qputenv("TARNWICK_LPT1", environment.toUtf8());
     }
     if (!setting.isEmpty()) {
-        SaveSetting(
+        saveSetting(
             QStringLiteral("Tarnwick"), QStringLiteral("Ports"), QStringLiteral("LPT1"), setting);
     }
     QCOMPARE(lpt1Destination(), destination);
 }
 
-void tst_PortChannels::fileIsCreatedOrEmptied()
+void TestPortChannels::fileIsCreatedOrEmptied()
 {
     QTemporaryDir dir;
     const QString path = writeTestFile(dir.filePath(QStringLiteral("out.pcl")), "old content");
@@ -103,7 +103,7 @@ void tst_PortChannels::fileIsCreatedOrEmptied()
     QVERIFY(!holdsOpen(fresh));
 }
 
-void tst_PortChannels::missingDeviceIsNeverMadeAsAFile()
+void TestPortChannels::missingDeviceIsNeverMadeAsAFile()
 {
     const QString device = QStringLiteral("/dev/tarnwick-no-printer");
     int code = 0;
@@ -116,7 +116,7 @@ void tst_PortChannels::missingDeviceIsNeverMadeAsAFile()
     QVERIFY(!QFile::exists(device));
 }
 
-void tst_PortChannels::readerGoneFailsTheWrite()
+void TestPortChannels::readerGoneFailsTheWrite()
 {
     QTemporaryDir dir;
     const QString fifo = dir.filePath(QStringLiteral("port"));
@@ -139,7 +139,7 @@ void tst_PortChannels::readerGoneFailsTheWrite()
     QVERIFY(!sigismember(&pending, SIGPIPE));
 }
 
-void tst_PortChannels::portWithoutReaderFailsAtOnce()
+void TestPortChannels::portWithoutReaderFailsAtOnce()
 {
     QTemporaryDir dir;
     TestFifo fifo(dir.filePath(QStringLiteral("port")));
@@ -163,7 +163,7 @@ void tst_PortChannels::portWithoutReaderFailsAtOnce()
     QCOMPARE(received.get().size(), stream.size());
 }
 
-void tst_PortChannels::jobRetriesAPortUntilItsReaderComes()
+void TestPortChannels::jobRetriesAPortUntilItsReaderComes()
 {
     QTemporaryDir dir;
     TestFifo fifo(dir.filePath(QStringLiteral("port")));
@@ -213,7 +213,7 @@ void tst_PortChannels::jobRetriesAPortUntilItsReaderComes()
     QCOMPARE(fifo.readToEnd(), testFileBytes(file));
 }
 
-void tst_PortChannels::openFailures_data()
+void TestPortChannels::openFailures_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("error");
@@ -230,7 +230,7 @@ void tst_PortChannels::openFailures_data()
     QTest::newRow("another failure keeps a code of its own") << "/x" << ELOOP << 1000 + ELOOP;
 }
 
-void tst_PortChannels::openFailures()
+void TestPortChannels::openFailures()
 {
     QFETCH(QString, path);
     QFETCH(int, error);
@@ -241,7 +241,7 @@ void tst_PortChannels::openFailures()
     QCOMPARE(openFailureCode(path, error), code);
 }
 
-void tst_PortChannels::writeFailures_data()
+void TestPortChannels::writeFailures_data()
 {
     QTest::addColumn<int>("error");
     QTest::addColumn<int>("code");
@@ -252,14 +252,14 @@ void tst_PortChannels::writeFailures_data()
     QTest::newRow("other") << EAGAIN << 1000 + EAGAIN;
 }
 
-void tst_PortChannels::writeFailures()
+void TestPortChannels::writeFailures()
 {
     QFETCH(int, error);
     QFETCH(int, code);
     QCOMPARE(ioFailureCode(error), code);
 }
 
-void tst_PortChannels::errorTexts_data()
+void TestPortChannels::errorTexts_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("text");
@@ -280,12 +280,12 @@ void tst_PortChannels::errorTexts_data()
     QTest::newRow("1005") << 1005 << "Error number  1005";
 }
 
-void tst_PortChannels::errorTexts()
+void TestPortChannels::errorTexts()
 {
     QFETCH(int, code);
     QFETCH(QString, text);
     QCOMPARE(errorBoxText(code), QStringLiteral("*** Error ***\r\n") + text);
 }
 
-QTEST_MAIN(tst_PortChannels)
+QTEST_MAIN(TestPortChannels)
 #include "tst_PortChannels.moc"

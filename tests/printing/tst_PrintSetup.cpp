@@ -1,12 +1,12 @@
 #include "PrivateCupsd.h"
 #include "editor/windows/frmNotePad.h"
-#include "textbox/RichTextBox.h"
 #include "support/FrameFixture.h"
+#include "textbox/RichTextBox.h"
 
 #include <QPrinterInfo>
 #include <QtTest>
 
-class tst_PrintSetup : public QObject
+class TestPrintSetup : public QObject
 {
     Q_OBJECT
 
@@ -14,7 +14,7 @@ private slots:
     void noPrinterInstalledIsSaidAsPrintSaysIt();
 };
 
-void tst_PrintSetup::noPrinterInstalledIsSaidAsPrintSaysIt()
+void TestPrintSetup::noPrinterInstalledIsSaidAsPrintSaysIt()
 {
     PrivateCupsd cupsd(PrivateCupsd::NoQueues);
     QString failure;
@@ -42,5 +42,5 @@ void tst_PrintSetup::noPrinterInstalledIsSaidAsPrintSaysIt()
     QCOMPARE(setup.icon, print.icon);
 }
 
-QTEST_MAIN(tst_PrintSetup)
+QTEST_MAIN(TestPrintSetup)
 #include "tst_PrintSetup.moc"

@@ -3,10 +3,10 @@
 #include "editor/rules/AppState.h"
 #include "editor/windows/frmMDI.h"
 #include "editor/windows/frmNotePad.h"
-#include "textbox/RichTextBox.h"
 #include "spellcheck/SpellCheck.h"
 #include "support/FrameFixture.h"
 #include "support/TestFiles.h"
+#include "textbox/RichTextBox.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -41,7 +41,7 @@ struct SpellFixture : FrameFixture
         path = listPath.isEmpty()
             ? writeTestFile(dir.filePath(QStringLiteral("tw_spell.dat")), list)
             : listPath;
-        App().DictionaryPath = path;
+        appState().DictionaryPath = path;
         window->state() = SpellCheckState {};
         window->Form_Load();
     }

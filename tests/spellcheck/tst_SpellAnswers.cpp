@@ -44,7 +44,7 @@ void TestSpellAnswers::uneditedChangeOfALongWordLeavesTheDocument()
     script.start();
     QCOMPARE(script.unexpected, 0);
     QCOMPARE(script.shownWords(), QStringList({ word, QStringLiteral("zqxend") }));
-    QCOMPARE(f.editor()->TextLength(), 100007);
+    QCOMPARE(f.editor()->textLength(), 100007);
     QVERIFY(f.editor()->Text() == text);
 }
 

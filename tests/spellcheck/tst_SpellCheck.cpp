@@ -172,7 +172,7 @@ void TestSpellCheck::startUpLoadsTheListHiddenBeforeItsLaterSteps()
             "end: Ready..., direction 1" }));
     const SpellCheck *window = frame.findChild<SpellCheck *>();
     QVERIFY(!window->isVisible());
-    QCOMPARE(App().DictionaryPath, installedListPath());
+    QCOMPARE(appState().DictionaryPath, installedListPath());
     QVERIFY(window->state().words.wordCount() > 30000);
     QCOMPARE(windowState(window), QStringLiteral("Ready... | Start Exit - - -"));
 }
@@ -183,7 +183,8 @@ void TestSpellCheck::spellCheckWhileTheListLoads()
     SpellCheck loading(f.frame());
     QObject::connect(
         f.active()->SpellMenu, &QAction::triggered, &loading, &SpellCheck::SpellMenu_Click);
-    App().DictionaryPath = writeTestFile(f.dir.filePath(QStringLiteral("long.dat")), longList());
+    appState().DictionaryPath
+        = writeTestFile(f.dir.filePath(QStringLiteral("long.dat")), longList());
     QString stateDuringLoad;
     bool shownDuringLoad = false;
     QTimer::singleShot(0, &loading, [&] {
@@ -202,10 +203,11 @@ void TestSpellCheck::closingTheFrameWhileTheListLoadsEndsTheLoad()
 {
     SpellFixture f;
     f.window->state() = SpellCheckState {};
-    App().DictionaryPath = writeTestFile(f.dir.filePath(QStringLiteral("long.dat")), longList());
+    appState().DictionaryPath
+        = writeTestFile(f.dir.filePath(QStringLiteral("long.dat")), longList());
     QTimer::singleShot(0, f.frame(), [&] { f.frame()->close(); });
     f.window->Form_Load();
-    QVERIFY(ProgramEnding());
+    QVERIFY(isProgramEnding());
     QVERIFY(f.window->state().words.wordCount() < 32000);
     QCOMPARE(f.window->state().words.wordCount() % ItemsPerYield, ItemsPerYield - 1);
 }

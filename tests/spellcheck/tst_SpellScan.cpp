@@ -142,7 +142,7 @@ void TestSpellScan::reportsOnlyWordsTheListLacks()
     QCOMPARE(script.unexpected, 0);
     QCOMPARE(
         f.editor()->Text(), RichTextBox::toQtText(text).replace(u'\n', QStringLiteral("\r\n")));
-    QCOMPARE(f.editor()->SelStart(), f.editor()->TextLength());
+    QCOMPARE(f.editor()->SelStart(), f.editor()->textLength());
     QCOMPARE(windowState(f.window), QStringLiteral("Done Searching | Start Exit - - -"));
 }
 

@@ -154,7 +154,7 @@ void TestSpellScanStops::closingTheFrameWhileWaitingKeepsAddedWords()
     FrameFixture::choose(f.active(), "SpellMenu");
     AnswerScript script(f, { AnswerScript::add(), [](SpellFixture &f) { f.frame()->close(); } });
     script.start();
-    QVERIFY(ProgramEnding());
+    QVERIFY(isProgramEnding());
     QCOMPARE(script.shownWords(), QStringList({ "zqx", "qvw" }));
     QCOMPARE(f.listBytes(), QByteArray("ZQX\r\n"));
     // Closing every window, as the ending program does, is not refused.

@@ -1,5 +1,5 @@
-#include "textbox/RichTextBox.h"
 #include "support/ExactText.h"
+#include "textbox/RichTextBox.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -97,7 +97,7 @@ void TestEdgeScrolling::typingPastTheEdgeStepsAThird()
     box.setText(text);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
-    box.setSelStart(box.TextLength());
+    box.setSelStart(box.textLength());
     settle();
     QScrollBar *bar = box.horizontalScrollBar();
     const int step = box.viewport()->width() / 3;
@@ -132,7 +132,7 @@ void TestEdgeScrolling::scrollBarsStayStillWhileALineGrows()
     box.setText(lines(300, 60));
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
-    box.setSelStart(box.TextLength() - 2);
+    box.setSelStart(box.textLength() - 2);
     QTest::keyClicks(&box, QString(60, QLatin1Char('x')));
     settle();
     PaintCounter horizontal(box.horizontalScrollBar());

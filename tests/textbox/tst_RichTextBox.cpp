@@ -1,5 +1,5 @@
-#include "textbox/RichTextBox.h"
 #include "support/ExactText.h"
+#include "textbox/RichTextBox.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -79,7 +79,7 @@ void TestRichTextBox::lineEndsAreMadeCrLf()
     RichTextBox box;
     box.setText(input);
     QCOMPARE(box.Text(), text);
-    QCOMPARE(box.TextLength(), text.size());
+    QCOMPARE(box.textLength(), text.size());
 
     // The same through the selection.
     RichTextBox inserted;
@@ -122,7 +122,7 @@ void TestRichTextBox::charactersQtKeepsForItselfAreCarried()
     box.setText(text);
 
     QCOMPARE(box.Text(), text);
-    QCOMPARE(box.TextLength(), text.size());
+    QCOMPARE(box.textLength(), text.size());
     // No line of its own: only CR LF breaks a line.
     QCOMPARE(box.document()->blockCount(), int(text.count(QStringLiteral("\r\n"))) + 1);
     // Loading is not a step to undo.
@@ -341,7 +341,7 @@ void TestRichTextBox::typedTextUsesProgramPositions()
     QTest::keyClick(&box, Qt::Key_Return);
     QTest::keyClicks(&box, QStringLiteral("c"));
     QCOMPARE(box.Text(), QStringLiteral("ab\r\nc"));
-    QCOMPARE(box.TextLength(), 5);
+    QCOMPARE(box.textLength(), 5);
     QCOMPARE(box.SelStart(), 5);
     QTest::keyClick(&box, Qt::Key_Left, Qt::ShiftModifier);
     QTest::keyClick(&box, Qt::Key_Left, Qt::ShiftModifier);

@@ -5,6 +5,6 @@ class RichTextBox;
 
 // The frame's active document window: the last active one while a tool window or the toolbar has
 // the focus; nullptr when no document window is open. Look it up again after every yield.
-frmNotePad *ActiveDocument();
+frmNotePad *activeDocumentWindow();
 // The active document's editor Text1, or nullptr.
-RichTextBox *ActiveEditor();
+RichTextBox *activeEditor();

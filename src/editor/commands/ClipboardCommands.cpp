@@ -9,7 +9,7 @@
 
 void CutSelection()
 {
-    RichTextBox *editor = ActiveEditor();
+    RichTextBox *editor = activeEditor();
     if (!editor) {
         return;
     }
@@ -19,14 +19,14 @@ void CutSelection()
 
 void CopySelection()
 {
-    if (RichTextBox *editor = ActiveEditor()) {
+    if (RichTextBox *editor = activeEditor()) {
         QGuiApplication::clipboard()->setText(editor->SelText());
     }
 }
 
 void PasteClipboard()
 {
-    if (RichTextBox *editor = ActiveEditor()) {
+    if (RichTextBox *editor = activeEditor()) {
         editor->setSelText(QGuiApplication::clipboard()->text());
     }
 }

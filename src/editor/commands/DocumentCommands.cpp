@@ -1,56 +1,57 @@
 #include "editor/commands/DocumentCommands.h"
 
 #include "editor/commands/ActiveDocument.h"
-#include "editor/windows/frmMDI.h"
+#include "editor/windows/DocumentHost.h"
+#include "editor/windows/DocumentTables.h"
 #include "editor/windows/frmNotePad.h"
 
 #include "textbox/RichTextBox.h"
 
 int TakeDocSlot()
 {
-    return frmMDI::instance()->tables().TakeDocSlot();
+    return documentHost()->tables().TakeDocSlot();
 }
 
 qint16 HasOpenDocs()
 {
-    return frmMDI::instance()->tables().HasOpenDocs();
+    return documentHost()->tables().HasOpenDocs();
 }
 
-frmNotePad *CreateNewDoc(QString (*captionOf)(int slot), const QString &text)
+frmNotePad *createNewDoc(QString (*captionOf)(int slot), const QString &text)
 {
-    frmMDI *frame = frmMDI::instance();
+    DocumentHost *host = documentHost();
     const int n = TakeDocSlot();
     if (n == 0) {
         return nullptr;
     }
-    frmNotePad *doc = frame->createDocWindow(n);
+    frmNotePad *doc = host->createDocWindow(n);
     doc->setCaption(captionOf(n));
     if (!text.isEmpty()) {
         doc->Text1->setText(text);
     }
-    frame->focusNewButton();
-    frame->showDocumentButtons(true);
+    host->focusNewButton();
+    host->showDocumentButtons(true);
     return doc;
 }
 
 void CreateUntitledDoc()
 {
-    frmNotePad *doc = CreateNewDoc(
+    frmNotePad *doc = createNewDoc(
         [](int slot) { return QStringLiteral("Untitled:") + QString::number(slot); });
     // A slot whose earlier window closed with changes discarded still holds its flag.
     if (doc) {
-        frmMDI::instance()->tables().slot(doc->slot()).Changed = 0;
+        doc->document().markUnchanged();
     }
 }
 
-frmNotePad *ActiveDocument()
+frmNotePad *activeDocumentWindow()
 {
-    frmMDI *frame = frmMDI::instance();
-    return frame ? frame->activeDocument() : nullptr;
+    DocumentHost *host = documentHost();
+    return host ? host->activeDocument() : nullptr;
 }
 
-RichTextBox *ActiveEditor()
+RichTextBox *activeEditor()
 {
-    frmNotePad *doc = ActiveDocument();
+    frmNotePad *doc = activeDocumentWindow();
     return doc ? doc->Text1 : nullptr;
 }

@@ -3,6 +3,7 @@
 #include "editor/commands/ActiveDocument.h"
 #include "editor/rules/Search.h"
 #include "editor/rules/SearchState.h"
+#include "editor/windows/DocumentHost.h"
 #include "editor/windows/frmFind.h"
 #include "editor/windows/frmNotePad.h"
 
@@ -12,9 +13,22 @@
 
 #include <QLineEdit>
 
+namespace {
+// The Find dialog, loaded and wired to the search when it is not.
+frmFind *findDialog()
+{
+    if (frmFind *dialog = frmFind::loaded()) {
+        return dialog;
+    }
+    frmFind *dialog = frmFind::instance(documentHost()->frameWindow());
+    QObject::connect(dialog, &frmFind::findChosen, dialog, [] { FindNextMatch(); });
+    return dialog;
+}
+} // namespace
+
 void FindNextMatch()
 {
-    RichTextBox *editor = ActiveEditor();
+    RichTextBox *editor = activeEditor();
     if (!editor) {
         return;
     }
@@ -24,10 +38,10 @@ void FindNextMatch()
         editor->setSelStart(*match);
         editor->setSelLength(int(state.SearchText.size()));
     } else {
-        MsgBox(notFoundMessage(state.SearchText), MsgButtons::OK, MsgIcon::None,
+        msgBox(notFoundMessage(state.SearchText), MsgButtons::OK, MsgIcon::None,
             QLatin1String(NotFoundTitle));
         // The box let other events run: take the editor afresh.
-        editor = ActiveEditor();
+        editor = activeEditor();
     }
     noteSearchDone(state, editor ? editor->SelStart() : state.LastSearchPos);
 }
@@ -38,7 +52,7 @@ void mnuSFind_Click(frmNotePad *doc)
     if (proposed.isEmpty()) {
         proposed = searchState().SearchText;
     }
-    frmFind *dialog = frmFind::instance();
+    frmFind *dialog = findDialog();
     dialog->Text1->setText(proposed);
     searchState().FreshSearch = -1;
     bringToFront(dialog);

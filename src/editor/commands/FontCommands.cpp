@@ -1,16 +1,17 @@
 #include "editor/commands/FontCommands.h"
 
-#include "editor/windows/frmMDI.h"
+#include "editor/windows/DocumentHost.h"
 #include "editor/windows/frmNotePad.h"
+#include "platform/CommonDialog.h"
 
 #include "textbox/RichTextBox.h"
 
 #include <QAction>
 #include <QPointer>
 
-void SelectFont(frmNotePad *doc)
+void selectFont(frmNotePad *doc)
 {
-    CommonDialog &dialog = frmMDI::instance()->CMDialog1;
+    CommonDialog &dialog = documentHost()->commonDialog();
     dialog.Flags = cdlCFScreenFonts;
     QPointer<frmNotePad> window = doc;
     if (!dialog.ShowFont() || !window) {
@@ -25,7 +26,7 @@ void SelectFont(frmNotePad *doc)
     window->ArialMenu->setChecked(true);
 }
 
-void SystemFont(frmNotePad *doc)
+void useSystemFont(frmNotePad *doc)
 {
     doc->Text1->setFontName(QStringLiteral("System"));
     doc->Text1->setFontBold(false);

@@ -1,12 +1,13 @@
 #include "editor/commands/HelpCommand.h"
 
 #include "editor/rules/AppState.h"
-#include "editor/windows/frmMDI.h"
+#include "editor/windows/DocumentHost.h"
+#include "platform/CommonDialog.h"
 
-void ShowProgramHelp()
+void showProgramHelp()
 {
-    CommonDialog &dialog = frmMDI::instance()->CMDialog1;
-    dialog.HelpFile = App().HelpPath;
+    CommonDialog &dialog = documentHost()->commonDialog();
+    dialog.HelpFile = appState().HelpPath;
     dialog.HelpCommand = cdlHelpKey;
     dialog.HelpKey = QStringLiteral("CONTENTS");
     dialog.ShowHelp();

@@ -1,15 +1,17 @@
 #include "editor/commands/OpenSaveCommands.h"
 
 #include "editor/commands/ActiveDocument.h"
-#include "editor/rules/AppState.h"
 #include "editor/commands/DocumentCommands.h"
-#include "editor/rules/DocumentFile.h"
 #include "editor/commands/RecentMenus.h"
-#include "editor/windows/frmMDI.h"
+#include "editor/rules/AppState.h"
+#include "editor/rules/Document.h"
+#include "editor/rules/DocumentFile.h"
+#include "editor/windows/DocumentHost.h"
 #include "editor/windows/frmNotePad.h"
+#include "platform/CommonDialog.h"
 #include "platform/Hourglass.h"
-#include "textbox/RichTextBox.h"
 #include "platform/UpperCase.h"
+#include "textbox/RichTextBox.h"
 
 #include <new>
 
@@ -23,15 +25,10 @@ constexpr int SaveFilterText = 2;
 frmNotePad *showReadFile(const QString &path, const DocumentText &file, Hourglass &hourglass);
 } // namespace
 
-QString documentPath(const frmNotePad *doc)
-{
-    return doc->FilePath.isEmpty() ? doc->Caption() : doc->FilePath;
-}
-
 void ChooseAndLoadDoc()
 {
-    frmMDI *frame = frmMDI::instance();
-    CommonDialog &box = frame->CMDialog1;
+    DocumentHost *host = documentHost();
+    CommonDialog &box = host->commonDialog();
     box.FileName.clear();
     box.Filter = QString::fromLatin1(DocumentFileFilter);
     box.FilterIndex = OpenFilterAll;
@@ -44,17 +41,17 @@ void ChooseAndLoadDoc()
     const DocumentText file = readDocumentFile(path, MaxOpenFileBytes);
     if (file.status == DocumentText::Status::TooLarge) {
         hourglass.end();
-        MsgBox(QStringLiteral("The file is too large to open."));
+        msgBox(QStringLiteral("The file is too large to open."));
         return;
     }
     showReadFile(path, file, hourglass);
     hourglass.end();
     NoteRecentFile(path);
 
-    AppState &app = App();
+    AppState &app = appState();
     if (app.AllDocsClosed != 0 && HasOpenDocs() == -1) {
-        frame->focusNewButton();
-        frame->showDocumentButtons(true);
+        host->focusNewButton();
+        host->showDocumentButtons(true);
         app.AllDocsClosed = 0;
     }
 }
@@ -64,6 +61,16 @@ frmNotePad *LoadDocFile(const QString &path)
     // One hourglass from the first byte read until the window holds the text.
     Hourglass hourglass;
     return showReadFile(path, readDocumentFile(path), hourglass);
+}
+
+void reopenRecentFile(const QAction *item)
+{
+    const QString path = recentItemPath(item);
+    if (path.isEmpty()) {
+        return;
+    }
+    LoadDocFile(path);
+    RefreshRecentMenus();
 }
 
 namespace {
@@ -77,12 +84,12 @@ frmNotePad *showReadFile(const QString &path, const DocumentText &file, Hourglas
             return nullptr;
         }
         if (frmNotePad *doc = showFileInNewWindow(n, ansiUpper(path), path, file)) {
-            frmMDI::instance()->showDocumentButtons(true);
+            documentHost()->showDocumentButtons(true);
             return doc;
         }
     }
     hourglass.end();
-    MsgBox(QStringLiteral("Can't open file: ") + path);
+    msgBox(QStringLiteral("Can't open file: ") + path);
     return nullptr;
 }
 } // namespace
@@ -90,27 +97,27 @@ frmNotePad *showReadFile(const QString &path, const DocumentText &file, Hourglas
 frmNotePad *showFileInNewWindow(
     int n, const QString &caption, const QString &path, const DocumentText &file)
 {
-    frmMDI *frame = frmMDI::instance();
-    frmNotePad *doc = frame->createDocWindow(n);
+    DocumentHost *host = documentHost();
+    frmNotePad *doc = host->createDocWindow(n);
     doc->setCaption(caption);
-    doc->FilePath = path;
-    doc->FileEncoding = file.encoding;
+    Document &document = doc->document();
+    document.setFile(path, file.encoding);
     try {
         doc->Text1->setText(file.text);
     } catch (const std::bad_alloc &) {
         // Out of memory for the editor's copy: the window goes, and whatever it holds with it.
-        frame->tables().slot(n).Changed = 0;
+        document.markUnchanged();
         doc->unloadWithoutPrompt();
         return nullptr;
     }
-    frame->tables().slot(n).Changed = 0;
-    frame->showDocWindow(doc);
+    document.markUnchanged();
+    host->showDocWindow(doc);
     return doc;
 }
 
 QString AskSaveFileName(const QString &proposal)
 {
-    CommonDialog &box = frmMDI::instance()->CMDialog1;
+    CommonDialog &box = documentHost()->commonDialog();
     box.FileName = proposal;
     box.Filter = QString::fromLatin1(DocumentFileFilter);
     box.FilterIndex = SaveFilterText;
@@ -123,47 +130,54 @@ QString AskSaveFileName(const QString &proposal)
 bool WriteActiveDoc(const QString &path, frmNotePad *doc)
 {
     if (!doc) {
-        doc = ActiveDocument();
+        doc = activeDocumentWindow();
     }
     if (!doc) {
         return false;
     }
+    Document &document = doc->document();
     const QString text = doc->Text1->Text();
-    const DocumentEncoding encoding = encodingForWrite(text, doc->FileEncoding);
+    const DocumentEncoding encoding = encodingForWrite(text, document.encoding());
     QString failure;
     {
         Hourglass hourglass;
         failure = writeDocumentFile(path, text, encoding);
     }
     if (!failure.isEmpty()) {
-        MsgBox(failure, MsgButtons::OK, MsgIcon::Exclamation);
+        msgBox(failure, MsgButtons::OK, MsgIcon::Exclamation);
         return false;
     }
     doc->setCaption(ansiUpper(path));
-    doc->FilePath = path;
-    doc->FileEncoding = encoding;
-    frmMDI::instance()->tables().slot(doc->Tag().toInt()).Changed = 0;
+    document.setFile(path, encoding);
+    document.markUnchanged();
     return true;
 }
 
-void SaveDocument(frmNotePad *doc)
+QString nameToWrite(const frmNotePad *doc, const QString &proposal)
+{
+    const Document &document = doc->document();
+    return document.hasNoFile() ? AskSaveFileName(proposal) : document.writePath();
+}
+
+void saveDocument(frmNotePad *doc)
 {
     if (!doc) {
         return;
     }
-    const QString name = hasNoFile(doc->Caption()) ? AskSaveFileName(QString()) : documentPath(doc);
+    const QString name = nameToWrite(doc, QString());
     if (!name.isEmpty()) {
         WriteActiveDoc(name, doc);
     }
 }
 
-void SaveDocumentAs(frmNotePad *doc)
+void saveDocumentAs(frmNotePad *doc)
 {
     if (!doc) {
         return;
     }
+    const Document &document = doc->document();
     const QString proposal
-        = hasNoFile(doc->Caption()) ? QStringLiteral("Untitled.txt") : documentPath(doc);
+        = document.hasNoFile() ? QStringLiteral("Untitled.txt") : document.writePath();
     const QString name = AskSaveFileName(proposal);
     if (name.isEmpty()) {
         return;

@@ -5,14 +5,11 @@
 
 #include <QString>
 
+class QAction;
 class frmNotePad;
 
 // The filter of both file boxes.
 extern const char *const DocumentFileFilter;
-
-// The path Save writes a document with a file to: its real path, or the caption for a window
-// given no path of its own.
-QString documentPath(const frmNotePad *doc);
 
 // The Open command: the Open box, the size limit, the load and the recent-file list.
 void ChooseAndLoadDoc();
@@ -21,6 +18,10 @@ void ChooseAndLoadDoc();
 // active document. A file that can't be opened or read gets "Can't open file: " and the path, and
 // no window: the result is then nullptr. No size limit, nothing recorded.
 frmNotePad *LoadDocFile(const QString &path);
+
+// Reopen: loads the file of a recent-file item (no size limit), then refreshes the menus; the list
+// keeps its order.
+void reopenRecentFile(const QAction *item);
 
 // A new document window in slot n holding a file just read: captioned `caption`, its real path
 // and encoding kept, unchanged, shown as the active document. Null, and no window, when memory
@@ -36,7 +37,11 @@ QString AskSaveFileName(const QString &proposal);
 // system's description of it and leaves the window and the old file as they were. True on success.
 bool WriteActiveDoc(const QString &path, frmNotePad *doc = nullptr);
 
+// The name to write a document to: for one with no file yet, the name chosen in the Save As box
+// proposing `proposal` ("" when cancelled); else the path it was read from or written to.
+QString nameToWrite(const frmNotePad *doc, const QString &proposal);
+
 // File > Save of a window, and the toolbar's Save with the active document.
-void SaveDocument(frmNotePad *doc);
+void saveDocument(frmNotePad *doc);
 // File > Save As of a window.
-void SaveDocumentAs(frmNotePad *doc);
+void saveDocumentAs(frmNotePad *doc);

@@ -1,8 +1,7 @@
 #include "editor/commands/RecentMenus.h"
 
-#include "editor/commands/OpenSaveCommands.h"
 #include "editor/rules/RecentFiles.h"
-#include "editor/windows/frmMDI.h"
+#include "editor/windows/DocumentHost.h"
 #include "editor/windows/frmNotePad.h"
 
 #include "platform/MenuText.h"
@@ -13,7 +12,7 @@
 namespace {
 void fillItems(const QList<QAction *> &items, RecentMenuOwner owner, const QStringList &entries)
 {
-    for (const RecentMenuItem &item : RecentMenuItems(owner, entries)) {
+    for (const RecentMenuItem &item : recentMenuItems(owner, entries)) {
         QAction *action = items.value(item.index);
         if (!action) {
             continue;
@@ -32,49 +31,26 @@ void fillItems(const QList<QAction *> &items, RecentMenuOwner owner, const QStri
 }
 } // namespace
 
-QList<QAction *> addRecentFileItems(QMenu *fileMenu)
-{
-    QList<QAction *> items;
-    for (int i = 0; i < RecentMenuItemCount; ++i) {
-        QAction *item = fileMenu->addAction(i == 0 ? QString() : RecentMenuDesignCaption(i));
-        item->setObjectName(QStringLiteral("mnuRecentFile%1").arg(i));
-        item->setSeparator(i == 0);
-        item->setVisible(false);
-        items.append(item);
-    }
-    return items;
-}
-
 void NoteRecentFile(const QString &path)
 {
-    RecordRecentFile(path);
+    storeRecentFile(path);
     RefreshRecentMenus();
 }
 
 void RefreshRecentMenus()
 {
-    const QStringList entries = RecentFileEntries();
+    const QStringList entries = recentFileEntries();
     if (entries.isEmpty()) {
         return;
     }
-    frmMDI *frame = frmMDI::instance();
-    fillItems(frame->mnuRecentFile, RecentMenuOwner::Frame, entries);
-    for (frmNotePad *doc : frame->openDocuments()) {
+    DocumentHost *host = documentHost();
+    fillItems(host->recentFileItems(), RecentMenuOwner::Frame, entries);
+    for (frmNotePad *doc : host->openDocuments()) {
         fillItems(doc->mnuRecentFile, RecentMenuOwner::DocumentWindow, entries);
     }
 }
 
-QString RecentItemPath(const QAction *item)
+QString recentItemPath(const QAction *item)
 {
     return item->data().toString();
-}
-
-void ReopenRecentFile(const QAction *item)
-{
-    const QString path = RecentItemPath(item);
-    if (path.isEmpty()) {
-        return;
-    }
-    LoadDocFile(path);
-    RefreshRecentMenus();
 }

@@ -1,25 +1,15 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 
 class QAction;
-class QMenu;
 
 // Records a path just opened through the Open box or saved through Save As, and refreshes the
 // recent-file menus whether or not the list changed.
 void NoteRecentFile(const QString &path);
 
-// Adds the items mnuRecentFile 0 to 5 to the end of a File menu in their design state: hidden,
-// item 0 a separator, items 1 to 5 captioned "RecentFile1" to "RecentFile5".
-QList<QAction *> addRecentFileItems(QMenu *fileMenu);
-
 // Fills the recent-file items of the frame and of every open document window from the store.
 void RefreshRecentMenus();
 
 // The path a filled recent-file item stands for.
-QString RecentItemPath(const QAction *item);
-
-// Reopen: loads the file of a recent-file item (no size limit), then refreshes the menus; the list
-// keeps its order.
-void ReopenRecentFile(const QAction *item);
+QString recentItemPath(const QAction *item);

@@ -1,24 +1,23 @@
 #include "editor/commands/SavePrompt.h"
 
 #include "editor/commands/OpenSaveCommands.h"
-#include "editor/windows/frmMDI.h"
+#include "editor/rules/Document.h"
+#include "editor/windows/DocumentHost.h"
 #include "editor/windows/frmNotePad.h"
 #include "platform/Dialogs.h"
 
-bool SavePrompt(frmNotePad *doc)
+bool savePrompt(frmNotePad *doc)
 {
-    frmMDI *frame = frmMDI::instance();
-    if (frame->tables().slot(doc->Tag().toInt()).Changed == 0) {
+    if (!doc->document().isChanged()) {
         return true;
     }
     const QString question = QStringLiteral("The text in [") + doc->Caption()
         + QStringLiteral("] has changed.\n\rDo you want to save the changes?");
-    switch (MsgBox(question, MsgButtons::YesNoCancel, MsgIcon::Exclamation, frame->Caption())) {
+    switch (msgBox(
+        question, MsgButtons::YesNoCancel, MsgIcon::Exclamation, documentHost()->Caption())) {
     case MsgResult::Yes: {
         // Closing after a save that didn't happen would throw the text away.
-        const QString name = hasNoFile(doc->Caption())
-            ? AskSaveFileName(QStringLiteral("untitled.txt"))
-            : documentPath(doc);
+        const QString name = nameToWrite(doc, QStringLiteral("untitled.txt"));
         return !name.isEmpty() && WriteActiveDoc(name, doc);
     }
     case MsgResult::No:

@@ -5,4 +5,4 @@ class frmNotePad;
 // The question a changed document window asks before it closes. True lets the window close: the
 // document was unchanged, the user answered No, or Yes saved it. Cancel, and a Yes whose save
 // didn't happen (the Save As box cancelled, the write failed), keep the window open and changed.
-bool SavePrompt(frmNotePad *doc);
+bool savePrompt(frmNotePad *doc);

@@ -1,21 +1,21 @@
 #include "editor/commands/SystemEdit.h"
 
 #include "editor/commands/DocumentCommands.h"
-#include "editor/rules/DocumentFile.h"
 #include "editor/commands/OpenSaveCommands.h"
+#include "editor/rules/DocumentFile.h"
 #include "editor/rules/SystemEditFiles.h"
-#include "editor/windows/frmMDI.h"
+#include "editor/windows/DocumentHost.h"
 #include "platform/Dialogs.h"
 #include "platform/Hourglass.h"
 
 #include <optional>
 
-void SystemEdit()
+void systemEdit()
 {
-    frmMDI *frame = frmMDI::instance();
+    DocumentHost *host = documentHost();
     std::optional<Hourglass> hourglass;
     int opened = 0;
-    for (const QString &path : SystemEditFiles()) {
+    for (const QString &path : systemEditFiles()) {
         if (!hourglass) {
             hourglass.emplace();
         }
@@ -32,7 +32,7 @@ void SystemEdit()
             }
         }
         hourglass.reset();
-        MsgBox(QStringLiteral("Can't open file: ") + path);
+        msgBox(QStringLiteral("Can't open file: ") + path);
         // One that opens but can't be read or held is reported as a load reports it; the rest
         // follow.
         if (file.status == DocumentText::Status::CantOpen) {
@@ -40,7 +40,7 @@ void SystemEdit()
         }
     }
     if (opened > 0) {
-        frame->focusNewButton();
-        frame->showDocumentButtons(true);
+        host->focusNewButton();
+        host->showDocumentButtons(true);
     }
 }

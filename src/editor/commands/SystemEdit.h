@@ -2,4 +2,4 @@
 
 // System Edit: the five system files, each in a new document window captioned with its path, until
 // one can't be opened.
-void SystemEdit();
+void systemEdit();

@@ -18,7 +18,7 @@ public:
     {
     }
 
-    int TextLength() const { return int(m_edit->text().size()); }
+    int textLength() const { return int(m_edit->text().size()); }
     int SelStart() const
     {
         return m_edit->hasSelectedText() ? m_edit->selectionStart() : m_edit->cursorPosition();
@@ -34,7 +34,7 @@ private:
 
 template<typename Control> void deleteSelectionOrNext(Control &control)
 {
-    if (control.SelStart() == control.TextLength()) {
+    if (control.SelStart() == control.textLength()) {
         return;
     }
     if (control.SelLength() == 0) {
@@ -48,7 +48,7 @@ template<typename Control> void deleteSelectionOrNext(Control &control)
 
 } // namespace
 
-void DeleteAtFocus()
+void deleteAtFocus()
 {
     QWidget *widget = QApplication::focusWidget();
     if (auto *editor = qobject_cast<RichTextBox *>(widget)) {
@@ -59,10 +59,10 @@ void DeleteAtFocus()
     }
 }
 
-void SelectAll()
+void selectAllText()
 {
-    if (RichTextBox *editor = ActiveEditor()) {
+    if (RichTextBox *editor = activeEditor()) {
         editor->setSelStart(0);
-        editor->setSelLength(editor->TextLength());
+        editor->setSelLength(editor->textLength());
     }
 }

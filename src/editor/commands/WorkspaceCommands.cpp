@@ -2,12 +2,12 @@
 
 #include "editor/rules/AppState.h"
 #include "editor/rules/WorkspaceFile.h"
-#include "editor/windows/frmMDI.h"
+#include "editor/windows/DocumentHost.h"
 #include "editor/windows/frmNotePad.h"
 #include "platform/Dialogs.h"
 #include "platform/Geometry.h"
-#include "textbox/RichTextBox.h"
 #include "platform/WindowFrame.h"
+#include "textbox/RichTextBox.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -35,14 +35,14 @@ std::optional<int> usableSide(
 void showFailure(const QString &failure)
 {
     if (!failure.isEmpty()) {
-        MsgBox(failure, MsgButtons::OK, MsgIcon::Exclamation);
+        msgBox(failure, MsgButtons::OK, MsgIcon::Exclamation);
     }
 }
 } // namespace
 
-void ReadWorkspaceFile(frmMDI *frame, const QString &path)
+void loadWorkspaceFile(QWidget *frame, const QString &path)
 {
-    const WorkspaceValues values = ReadWorkspace(path);
+    const WorkspaceValues values = readWorkspace(path);
 
     const QSize margins = outerSize(frame) - frame->size();
     const QSize minimum = frame->minimumSizeHint().expandedTo(QSize(1, 1));
@@ -59,26 +59,28 @@ void ReadWorkspaceFile(frmMDI *frame, const QString &path)
     }
     frame->resize(size);
 
-    AppState &app = App();
+    AppState &app = appState();
     app.DocFontName = values.fontName.value_or(QString::fromLatin1(DefaultDocFontName));
     app.DocFontBold = values.fontBold.value_or(QString::fromLatin1(DefaultDocFontBold));
     app.DocFontSize = values.fontSize.value_or(DefaultDocFontSize);
 }
 
-QSizeF frameOuterTwips(const frmMDI *frame)
+QSizeF frameOuterTwips(const QWidget *frame)
 {
     const QSize outer = outerSize(frame);
     return QSizeF(pixelsToTwips(outer.width()), pixelsToTwips(outer.height()));
 }
 
-void SaveFrameWorkspaceCommand()
+void saveFrameWorkspaceCommand()
 {
-    showFailure(SaveFrameWorkspace(App().ConfigPath, frameOuterTwips(frmMDI::instance())));
+    showFailure(
+        saveFrameWorkspace(appState().ConfigPath, frameOuterTwips(documentHost()->frameWindow())));
 }
 
-void SaveDocumentWorkspaceCommand(frmNotePad *doc)
+void saveDocumentWorkspaceCommand(frmNotePad *doc)
 {
     const RichTextBox *editor = doc->Text1;
     const WorkspaceFont font { editor->fontName(), editor->fontBold(), editor->fontSize() };
-    showFailure(SaveDocumentWorkspace(App().ConfigPath, frameOuterTwips(frmMDI::instance()), font));
+    showFailure(saveDocumentWorkspace(
+        appState().ConfigPath, frameOuterTwips(documentHost()->frameWindow()), font));
 }

@@ -1,6 +1,6 @@
 #include "editor/rules/AppState.h"
 
-AppState &App()
+AppState &appState()
 {
     static AppState state;
     return state;

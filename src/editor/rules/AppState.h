@@ -19,4 +19,4 @@ struct AppState
     qint16 AllDocsClosed = 0;
 };
 
-AppState &App();
+AppState &appState();

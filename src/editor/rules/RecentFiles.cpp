@@ -13,11 +13,11 @@ QString entryKey(int number)
 
 QString readEntry(int number)
 {
-    return GetSetting(Application, Section, entryKey(number));
+    return getSetting(Application, Section, entryKey(number));
 }
 } // namespace
 
-QStringList RecentFileEntries()
+QStringList recentFileEntries()
 {
     QStringList entries;
     for (int number = 1; number <= RecentFileCount; ++number) {
@@ -45,13 +45,13 @@ void PushRecentFile(const QString &path)
     for (int number = RecentFileCount - 1; number >= 1; --number) {
         const QString entry = readEntry(number);
         if (!entry.isEmpty()) {
-            SaveSetting(Application, Section, entryKey(number + 1), entry);
+            saveSetting(Application, Section, entryKey(number + 1), entry);
         }
     }
-    SaveSetting(Application, Section, entryKey(1), path);
+    saveSetting(Application, Section, entryKey(1), path);
 }
 
-bool RecordRecentFile(const QString &path)
+bool storeRecentFile(const QString &path)
 {
     if (IsInRecentMenu(path)) {
         return false;
@@ -60,12 +60,12 @@ bool RecordRecentFile(const QString &path)
     return true;
 }
 
-QString RecentMenuDesignCaption(int index)
+QString recentMenuDesignCaption(int index)
 {
     return index == 0 ? QStringLiteral("-") : entryKey(index);
 }
 
-QList<RecentMenuItem> RecentMenuItems(RecentMenuOwner owner, const QStringList &entries)
+QList<RecentMenuItem> recentMenuItems(RecentMenuOwner owner, const QStringList &entries)
 {
     QList<RecentMenuItem> items;
     if (entries.isEmpty()) {

@@ -9,7 +9,7 @@
 constexpr int RecentFileCount = 5;
 
 // The list, newest first: the entries from "RecentFile1" on, up to the first empty or missing one.
-QStringList RecentFileEntries();
+QStringList recentFileEntries();
 
 // True when the path equals one of the four newest entries. Entry 5 is not compared: pushing a path
 // equal to it brings it to the top and drops its old copy off the end in the same push.
@@ -22,7 +22,7 @@ void PushRecentFile(const QString &path);
 // NoteRecentFile's rule for the store: pushes the path unless IsInRecentMenu; a path among the four
 // newest stays where it is. Returns whether the list changed. The caller refreshes the menus in
 // either case.
-bool RecordRecentFile(const QString &path);
+bool storeRecentFile(const QString &path);
 
 // The recent-file items mnuRecentFile 0 to 5 at the end of a File menu.
 enum class RecentMenuOwner {
@@ -34,7 +34,7 @@ constexpr int RecentMenuItemCount = 6;
 
 // An item's caption at design, while it is hidden: "-" for item 0, "RecentFile1" to "RecentFile5"
 // for items 1 to 5.
-QString RecentMenuDesignCaption(int index);
+QString recentMenuDesignCaption(int index);
 
 struct RecentMenuItem
 {
@@ -46,4 +46,4 @@ struct RecentMenuItem
 // What RefreshRecentMenus does to one window's items: each item listed is made visible and, unless
 // it is the separator, given the caption; items not listed keep their state, as items are never
 // hidden again. Nothing is listed while the store holds no "RecentFile1".
-QList<RecentMenuItem> RecentMenuItems(RecentMenuOwner owner, const QStringList &entries);
+QList<RecentMenuItem> recentMenuItems(RecentMenuOwner owner, const QStringList &entries);

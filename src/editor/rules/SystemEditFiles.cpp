@@ -1,6 +1,6 @@
 #include "editor/rules/SystemEditFiles.h"
 
-QStringList SystemEditFiles()
+QStringList systemEditFiles()
 {
     return {
         QStringLiteral("C:\\AUTOEXEC.BAT"),

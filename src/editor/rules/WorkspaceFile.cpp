@@ -114,7 +114,7 @@ QString writeRecords(const QString &path, int firstRecord, const QStringList &te
 }
 } // namespace
 
-WorkspaceValues ReadWorkspace(const QString &path)
+WorkspaceValues readWorkspace(const QString &path)
 {
     // Only a regular file: a FIFO or a device would hold start-up up or never end. Only the records
     // used are read, however long the file.
@@ -141,14 +141,14 @@ WorkspaceValues ReadWorkspace(const QString &path)
     return values;
 }
 
-QString SaveFrameWorkspace(const QString &path, QSizeF frameOuterTwips)
+QString saveFrameWorkspace(const QString &path, QSizeF frameOuterTwips)
 {
     return writeRecords(path, FrameWidthRecord,
         { workspaceNumberText(frameOuterTwips.width()),
             workspaceNumberText(frameOuterTwips.height()) });
 }
 
-QString SaveDocumentWorkspace(
+QString saveDocumentWorkspace(
     const QString &path, QSizeF frameOuterTwips, const WorkspaceFont &font)
 {
     return writeRecords(path, FrameWidthRecord,

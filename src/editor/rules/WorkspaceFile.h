@@ -31,15 +31,15 @@ struct WorkspaceFont
 };
 
 // Reads records 3 to 7. A missing, short or damaged file leaves the values it can't give unset.
-WorkspaceValues ReadWorkspace(const QString &path);
+WorkspaceValues readWorkspace(const QString &path);
 
 // Save Workspace of the frame: rewrites records 3 and 4 in place. Save Workspace of a document
 // window: records 3 to 7. Every other byte of the file keeps its value; a missing file is created,
 // with zero bytes where records it doesn't write would be. A font name longer than 28 bytes is cut
 // after the last whole character that fits. Returns the system's description of a failure, or an
 // empty text on success.
-QString SaveFrameWorkspace(const QString &path, QSizeF frameOuterTwips);
-QString SaveDocumentWorkspace(
+QString saveFrameWorkspace(const QString &path, QSizeF frameOuterTwips);
+QString saveDocumentWorkspace(
     const QString &path, QSizeF frameOuterTwips, const WorkspaceFont &font);
 
 // Number text as the writers write it: a blank, the whole part, and only when there is a fraction

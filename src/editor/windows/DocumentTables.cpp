@@ -9,22 +9,22 @@ DocumentTables::DocumentTables()
 
 void DocumentTables::reset()
 {
-    DocSlots.assign(2, DocSlot {});
+    DocSlots.assign(2, Document {});
     DocWindows.assign(2, nullptr);
 }
 
 int DocumentTables::TakeDocSlot()
 {
     for (int i = 1; i <= slotCount(); ++i) {
-        if (DocSlots[i].Closed != 0) {
-            DocSlots[i].Closed = 0;
+        if (slot(i).Closed != 0) {
+            slot(i).Closed = 0;
             return i;
         }
     }
     if (slotCount() >= MaxSlots) {
         return 0;
     }
-    DocSlots.push_back(DocSlot {});
+    DocSlots.emplace_back();
     DocWindows.push_back(nullptr);
     return slotCount();
 }
@@ -32,7 +32,7 @@ int DocumentTables::TakeDocSlot()
 qint16 DocumentTables::HasOpenDocs() const
 {
     for (int i = 1; i <= slotCount(); ++i) {
-        if (DocSlots[i].Closed != -1) {
+        if (slot(i).Closed != -1) {
             return -1;
         }
     }

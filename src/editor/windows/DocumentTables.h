@@ -1,21 +1,16 @@
 #pragma once
 
+#include "editor/rules/Document.h"
 #include "editor/windows/frmNotePad.h"
 
 #include <QPointer>
-#include <QtGlobal>
 
+#include <deque>
 #include <vector>
 
-// One document's record; both flags are -1 for true, 0 for false.
-struct DocSlot
-{
-    qint16 Closed = 0;
-    qint16 Changed = 0;
-};
-
-// The document windows by slot number, from 1 (entry 0 is never used). The tables grow by one slot
-// when every slot is in use and never shrink; a closed slot is handed out again first.
+// The documents and their windows by slot number, from 1 (entry 0 is never used). The tables grow
+// by one slot when every slot is in use and never shrink; a closed slot is handed out again first.
+// A document stays where it is while the tables grow, so a window may keep it.
 class DocumentTables
 {
 public:
@@ -31,12 +26,15 @@ public:
     qint16 HasOpenDocs() const;
 
     int slotCount() const { return int(DocSlots.size()) - 1; }
-    DocSlot &slot(int n) { return DocSlots.at(n); }
-    const DocSlot &slot(int n) const { return DocSlots.at(n); }
+    Document &document(int n) { return DocSlots.at(n); }
+    const Document &document(int n) const { return DocSlots.at(n); }
+    // Slot n's record with its flags as stored.
+    DocSlot &slot(int n) { return DocSlots.at(n).m_slot; }
+    const DocSlot &slot(int n) const { return DocSlots.at(n).m_slot; }
     frmNotePad *window(int n) const;
     void setWindow(int n, frmNotePad *window);
 
 private:
-    std::vector<DocSlot> DocSlots;
+    std::deque<Document> DocSlots;
     std::vector<QPointer<frmNotePad>> DocWindows;
 };

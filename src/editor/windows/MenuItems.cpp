@@ -1,5 +1,7 @@
 #include "editor/windows/MenuItems.h"
 
+#include "editor/rules/RecentFiles.h"
+
 #include <QMenu>
 
 QAction *addMenuItem(
@@ -9,4 +11,17 @@ QAction *addMenuItem(
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(shortcut);
     return action;
+}
+
+QList<QAction *> addRecentFileItems(QMenu *fileMenu)
+{
+    QList<QAction *> items;
+    for (int i = 0; i < RecentMenuItemCount; ++i) {
+        QAction *item = fileMenu->addAction(i == 0 ? QString() : recentMenuDesignCaption(i));
+        item->setObjectName(QStringLiteral("mnuRecentFile%1").arg(i));
+        item->setSeparator(i == 0);
+        item->setVisible(false);
+        items.append(item);
+    }
+    return items;
 }

@@ -1,8 +1,6 @@
 #include "editor/windows/frmFind.h"
 
-#include "editor/commands/FindCommands.h"
 #include "editor/rules/SearchState.h"
-#include "editor/windows/frmMDI.h"
 
 #include "platform/Controls.h"
 #include "platform/Geometry.h"
@@ -25,9 +23,9 @@ ToolWindowSlot<frmFind> &theDialog()
 
 } // namespace
 
-frmFind *frmFind::instance()
+frmFind *frmFind::instance(QWidget *frame)
 {
-    return theDialog().window([] { return new frmFind(frmMDI::instance()); });
+    return theDialog().window([frame] { return new frmFind(frame); });
 }
 
 frmFind *frmFind::loaded()
@@ -93,7 +91,7 @@ void frmFind::optDirection_Click(int index)
 void frmFind::cmdFind_Click()
 {
     searchState().SearchText = Text1->text();
-    FindNextMatch();
+    emit findChosen();
     close();
 }
 

@@ -14,8 +14,8 @@ class frmFind : public QWidget
     Q_OBJECT
 
 public:
-    // The dialog, loaded (created, its load handler run) when it is not.
-    static frmFind *instance();
+    // The dialog, loaded (created as a tool window of frame, its load handler run) when it is not.
+    static frmFind *instance(QWidget *frame);
     // The dialog while it is loaded, else nullptr.
     static frmFind *loaded();
 
@@ -25,6 +25,10 @@ public:
     QRadioButton *optDirection[2];
     QPushButton *cmdFind;
     QPushButton *SSCommand2;
+
+signals:
+    // Find was chosen: the search text is set, the search is to run before the dialog closes.
+    void findChosen();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -1,15 +1,11 @@
 #include "editor/windows/frmMDI.h"
 
 #include "editor/rules/AppState.h"
-#include "editor/commands/DocumentCommands.h"
 #include "editor/rules/DocumentPlacement.h"
-#include "editor/windows/MenuItems.h"
-#include "editor/commands/OpenSaveCommands.h"
-#include "editor/commands/RecentMenus.h"
 #include "editor/rules/Resources.h"
 #include "editor/rules/SearchState.h"
-#include "editor/commands/ToolbarCommands.h"
-#include "editor/commands/WorkspaceCommands.h"
+#include "editor/rules/WindowArrangement.h"
+#include "editor/windows/MenuItems.h"
 #include "editor/windows/frmNotePad.h"
 #include "platform/DoEvents.h"
 #include "platform/Geometry.h"
@@ -33,8 +29,6 @@
 
 namespace {
 
-frmMDI *theFrame = nullptr;
-
 // Design sizes in twips.
 constexpr int ClientWidth = 8550;
 constexpr int ClientHeight = 4920;
@@ -47,7 +41,6 @@ constexpr int DocumentClientHeight = 4245;
 
 frmMDI::frmMDI()
 {
-    theFrame = this;
     initResources();
     setProgramEnding(false);
     setCaption(QStringLiteral("Tarnwick for Windows95"));
@@ -93,14 +86,6 @@ frmMDI::~frmMDI()
     // Document windows reach back to the frame while they go; let them go first.
     delete m_clientArea;
     m_clientArea = nullptr;
-    if (theFrame == this) {
-        theFrame = nullptr;
-    }
-}
-
-frmMDI *frmMDI::instance()
-{
-    return theFrame;
 }
 
 void frmMDI::setCaption(const QString &caption)
@@ -144,8 +129,6 @@ void frmMDI::buildToolbar()
     SSCommand4->setToolTip(QStringLiteral("Copy"));
     SSCommand5->setToolTip(QStringLiteral("Paste"));
     SSCommand6->setToolTip(QStringLiteral("Print"));
-
-    connect(SSCommand2, &QToolButton::clicked, this, [] { CreateUntitledDoc(); });
 }
 
 void frmMDI::buildMenus()
@@ -181,11 +164,10 @@ void frmMDI::buildMenus()
     m_frameMenuBar = { mnuFile->menuAction(), mnuOptions->menuAction(), SystemEditMenu,
         HelpMenu->menuAction() };
 
-    connect(mnuFNew, &QAction::triggered, this, [] { CreateUntitledDoc(); });
     connect(mnuFExit, &QAction::triggered, this, &frmMDI::endProgram);
     connect(
-        mnuOptions, &QMenu::aboutToShow, this, [this] { mnuOToolbar->setChecked(ToolbarShown()); });
-    connect(mnuOToolbar, &QAction::triggered, this, [this] { ToggleToolbar(mnuOToolbar); });
+        mnuOptions, &QMenu::aboutToShow, this, [this] { mnuOToolbar->setChecked(toolbarShown()); });
+    connect(mnuOToolbar, &QAction::triggered, this, [this] { toggleToolbar(mnuOToolbar); });
 }
 
 void frmMDI::showMenusOf(frmNotePad *doc)
@@ -203,7 +185,7 @@ void frmMDI::showMenusOf(frmNotePad *doc)
 
 void frmMDI::Form_Load(const QString &commandLine)
 {
-    AppState &app = App();
+    AppState &app = appState();
     app = AppState {};
     searchState() = SearchState {};
 
@@ -219,11 +201,11 @@ void frmMDI::Form_Load(const QString &commandLine)
     app.ConfigPath = joinPath(folder, QStringLiteral("config.dat"));
     app.DictionaryPath = joinPath(folder, QStringLiteral("tw_spell.dat"));
 
-    readWorkspaceFile();
+    emit workspaceReading();
 
     m_tables.reset();
     createDocWindow(1);
-    m_tables.slot(1).Changed = 0;
+    m_tables.document(1).markUnchanged();
 
     if (!commandLine.isEmpty()) {
         openCommandLineFile(commandLine);
@@ -231,13 +213,8 @@ void frmMDI::Form_Load(const QString &commandLine)
 
     setCaption(QStringLiteral("Tarnwick for Windows95 v1.06"));
     emit spellCheckerLoading();
-    RefreshRecentMenus();
+    emit recentMenusRefreshing();
     searchState().SearchDirection = SearchDown;
-}
-
-void frmMDI::readWorkspaceFile()
-{
-    ReadWorkspaceFile(this, App().ConfigPath);
 }
 
 void frmMDI::openCommandLineFile(const QString &commandLine)
@@ -245,36 +222,12 @@ void frmMDI::openCommandLineFile(const QString &commandLine)
     if (m_activeDoc) {
         m_activeDoc->close();
     }
-    LoadDocFile(commandLine);
+    emit commandLineFileLoading(commandLine);
     if (frmNotePad *doc = activeDocument()) {
         doc->showMaximized();
         focusNewButton();
         showDocumentButtons(true);
     }
-}
-
-QList<frmNotePad *> frmMDI::openDocuments() const
-{
-    QList<frmNotePad *> docs;
-    for (int n = 1; n <= m_tables.slotCount(); ++n) {
-        frmNotePad *doc = m_tables.window(n);
-        if (doc && m_tables.slot(n).Closed == 0) {
-            docs.append(doc);
-        }
-    }
-    return docs;
-}
-
-frmNotePad *frmMDI::createDocWindow(int n)
-{
-    auto *doc = new frmNotePad(n);
-    emit documentCreated(doc);
-    m_tables.setWindow(n, doc);
-    m_clientArea->addSubWindow(doc);
-    placeNewDocument(doc);
-    doc->show();
-    showDocWindow(doc);
-    return doc;
 }
 
 void frmMDI::placeNewDocument(frmNotePad *doc)
@@ -287,34 +240,6 @@ void frmMDI::placeNewDocument(frmNotePad *doc)
         + doc->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, doc);
     const QSize area = m_clientArea->viewport()->size();
     doc->setGeometry(newDocumentPlace(m_documentsPlaced++, design.grownBy(frame), area, step));
-}
-
-void frmMDI::showDocWindow(frmNotePad *doc)
-{
-    doc->show();
-    m_clientArea->setActiveSubWindow(doc);
-    // The frame may not be the active window (a tool window is), so track the choice ourselves.
-    subWindowActivated(doc);
-}
-
-void frmMDI::subWindowActivated(QMdiSubWindow *window)
-{
-    // A null activation only means the frame lost the focus to another window: the active document
-    // stays what it was.
-    auto *doc = qobject_cast<frmNotePad *>(window);
-    if (!doc || doc == m_activeDoc) {
-        return;
-    }
-    m_activeDoc = doc;
-    showMenusOf(doc);
-}
-
-void frmMDI::focusNewButton()
-{
-    if (ToolbarShown()) {
-        SSCommand2->setFocus();
-        m_newButtonChosen = !isActiveWindow();
-    }
 }
 
 void frmMDI::changeEvent(QEvent *event)
@@ -333,87 +258,49 @@ void frmMDI::changeEvent(QEvent *event)
     }
 }
 
-void frmMDI::showDocumentButtons(bool shown)
-{
-    for (QToolButton *button : { SSCommand3, SSCommand4, SSCommand5, SSCommand6, SSCommand7 }) {
-        button->setVisible(shown);
-    }
-}
-
 void frmMDI::cascadeDocuments()
 {
     m_clientArea->cascadeSubWindows();
 }
 
+namespace {
+
+QList<ArrangedWindow> arrangedWindows(const QList<QMdiSubWindow *> &windows)
+{
+    QList<ArrangedWindow> arranged;
+    for (const QMdiSubWindow *window : windows) {
+        arranged.append({ window->size(), window->isVisible(), window->isMinimized() });
+    }
+    return arranged;
+}
+
+} // namespace
+
 void frmMDI::tileDocuments()
 {
-    QList<QMdiSubWindow *> windows;
-    for (QMdiSubWindow *window : m_clientArea->subWindowList(QMdiArea::CreationOrder)) {
-        if (window->isVisible() && !window->isMinimized()) {
-            windows.append(window);
+    const QList<QMdiSubWindow *> windows = m_clientArea->subWindowList(QMdiArea::CreationOrder);
+    const QList<std::optional<QRect>> places
+        = tiledPlaces(arrangedWindows(windows), m_clientArea->viewport()->size());
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        if (places[i]) {
+            if (windows[i]->isMaximized()) {
+                windows[i]->showNormal();
+            }
+            windows[i]->setGeometry(*places[i]);
         }
-    }
-    if (windows.isEmpty()) {
-        return;
-    }
-    const QRect area = m_clientArea->viewport()->rect();
-    const int height = area.height() / int(windows.size());
-    int top = 0;
-    for (QMdiSubWindow *window : windows) {
-        if (window->isMaximized()) {
-            window->showNormal();
-        }
-        window->setGeometry(0, top, area.width(), height);
-        top += height;
     }
 }
 
 void frmMDI::arrangeIcons()
 {
-    const QRect area = m_clientArea->viewport()->rect();
-    int left = 0;
-    int bottom = area.height();
-    int rowHeight = 0;
-    for (QMdiSubWindow *window : m_clientArea->subWindowList(QMdiArea::CreationOrder)) {
-        if (window->isVisible() && window->isMinimized()) {
-            const QSize size = window->size();
-            // A full row: the next icons line up in a row above it.
-            if (left > 0 && left + size.width() > area.width()) {
-                left = 0;
-                bottom -= rowHeight;
-                rowHeight = 0;
-            }
-            window->move(left, bottom - size.height());
-            left += size.width();
-            rowHeight = qMax(rowHeight, size.height());
+    const QList<QMdiSubWindow *> windows = m_clientArea->subWindowList(QMdiArea::CreationOrder);
+    const QList<std::optional<QRect>> places
+        = iconPlaces(arrangedWindows(windows), m_clientArea->viewport()->size());
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        if (places[i]) {
+            windows[i]->move(places[i]->topLeft());
         }
     }
-}
-
-void frmMDI::documentUnloaded(frmNotePad *doc)
-{
-    if (m_activeDoc == doc) {
-        m_activeDoc = nullptr;
-        const QList<QMdiSubWindow *> history
-            = m_clientArea->subWindowList(QMdiArea::ActivationHistoryOrder);
-        for (auto it = history.crbegin(); it != history.crend(); ++it) {
-            auto *next = qobject_cast<frmNotePad *>(*it);
-            if (next && next != doc && m_tables.slot(next->slot()).Closed == 0) {
-                showDocWindow(next);
-                break;
-            }
-        }
-        if (!m_activeDoc) {
-            showMenusOf(nullptr);
-        }
-    }
-    if (HasOpenDocs() == -1) {
-        return;
-    }
-    focusNewButton();
-    showDocumentButtons(false);
-    App().AllDocsClosed = -1;
-    RefreshRecentMenus();
 }
 
 void frmMDI::closeEvent(QCloseEvent *event)
@@ -429,7 +316,7 @@ void frmMDI::closeEvent(QCloseEvent *event)
     for (frmNotePad *doc : docs) {
         doc->unloadWithoutPrompt();
     }
-    if (HasOpenDocs() != 0) {
+    if (m_tables.HasOpenDocs() != 0) {
         event->ignore();
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/windows/DocumentHost.h"
 #include "editor/windows/DocumentTables.h"
 #include "platform/CommonDialog.h"
 
@@ -15,8 +16,9 @@ class QToolButton;
 class frmNotePad;
 
 // The frame: the toolbar, the client area holding the document windows, the one common dialog and
-// the frame's own menus, shown while no document window is open.
-class frmMDI : public QMainWindow
+// the frame's own menus, shown while no document window is open. It is the commands' host, and
+// names no command: start-up's steps that the commands serve go out as its signals.
+class frmMDI : public QMainWindow, public DocumentHost
 {
     Q_OBJECT
 
@@ -24,43 +26,38 @@ public:
     frmMDI();
     ~frmMDI() override;
 
-    static frmMDI *instance();
-
     // The frame's own caption. The window title may differ: while a document window is maximised
     // it carries that window's caption too.
-    QString Caption() const { return m_caption; }
+    QString Caption() const override { return m_caption; }
     void setCaption(const QString &caption);
 
     // Start-up; commandLine is the program's arguments joined by single blanks.
     void Form_Load(const QString &commandLine);
 
-    DocumentTables &tables() { return m_tables; }
+    DocumentTables &tables() override { return m_tables; }
     QMdiArea *clientArea() const { return m_clientArea; }
 
-    // The active document window, which stays the last active one while a tool window or the
-    // toolbar has the focus; nullptr when no document window is open.
-    frmNotePad *activeDocument() const { return m_activeDoc.data(); }
-    // Open document windows in slot order.
-    QList<frmNotePad *> openDocuments() const;
+    frmNotePad *activeDocument() const override;
+    QList<frmNotePad *> openDocuments() const override;
 
-    // Makes slot n's window (setting its Tag): created, shown in the frame as the active child, the
-    // workspace font applied.
-    frmNotePad *createDocWindow(int n);
-    // Shows a document window and makes it the active document.
-    void showDocWindow(frmNotePad *doc);
-    // The focus to the New button, only while the toolbar is shown.
-    void focusNewButton();
-    // The document buttons SSCommand3 to SSCommand7.
-    void showDocumentButtons(bool shown);
+    // The window is created, shown in the frame as the active child, the workspace font applied.
+    frmNotePad *createDocWindow(int n) override;
+    void showDocWindow(frmNotePad *doc) override;
+    void focusNewButton() override;
+    void showDocumentButtons(bool shown) override;
+
+    CommonDialog &commonDialog() override { return CMDialog1; }
+    QWidget *frameWindow() override { return this; }
+    QList<QAction *> recentFileItems() const override { return mnuRecentFile; }
+
+    // Whether the toolbar is shown.
+    bool toolbarShown() const;
 
     void cascadeDocuments();
     // One above the other, each as wide as the client area.
     void tileDocuments();
     // Minimised windows lined up along the bottom of the client area.
     void arrangeIcons();
-
-    // A document window has unloaded: its slot is marked closed.
-    void documentUnloaded(frmNotePad *doc);
 
     CommonDialog CMDialog1;
 
@@ -90,10 +87,16 @@ public:
 signals:
     // A document window was made; its commands are wired before it is shown.
     void documentCreated(frmNotePad *doc);
-    // Start-up's step that loads the spell checker; the later steps run once it returns.
+    // Start-up's steps that the commands connected to them run; the later steps run once each
+    // returns. The workspace file gives the frame's size and the document font.
+    void workspaceReading();
+    // The file named on the command line is loaded into a new document window.
+    void commandLineFileLoading(const QString &path);
+    // The spell checker loads its word list.
     void spellCheckerLoading();
-    // A document window's editor got the focus.
-    void editorFocused();
+    // The recent-file items of the frame and of the open windows are filled from the store: at the
+    // end of start-up and when the last document window has closed.
+    void recentMenusRefreshing();
     // The program ends now.
     void programEnded();
 
@@ -111,9 +114,16 @@ private:
     void endProgram();
     // A new document window at its design size on the next cascade place of the client area.
     void placeNewDocument(frmNotePad *doc);
+    // What the frame does for document window n: its document's flags, its unload, and the items
+    // of its menus that act on the frame (Exit, Toolbar, the Window menu, the window list).
+    void connectDocument(frmNotePad *doc, int n);
+    // Options > Toolbar of a window was chosen, which inverted that item's check mark: copy the
+    // mark to the frame's item and show the toolbar exactly while it is set.
+    void toggleToolbar(const QAction *toolbarItem);
+    // A document window has unloaded, its slot marked closed: the last active open window takes
+    // its place; after the last one the frame stands as with no document.
+    void documentUnloaded(frmNotePad *doc);
 
-    // Start-up steps served by the file, workspace and spell-checking code.
-    void readWorkspaceFile();
     void openCommandLineFile(const QString &commandLine);
 
     DocumentTables m_tables;

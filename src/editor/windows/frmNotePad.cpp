@@ -1,13 +1,8 @@
 #include "editor/windows/frmNotePad.h"
 
 #include "editor/rules/AppState.h"
-#include "editor/rules/Captions.h"
-#include "editor/commands/DocumentCommands.h"
+#include "editor/rules/Document.h"
 #include "editor/windows/MenuItems.h"
-#include "editor/commands/RecentMenus.h"
-#include "editor/commands/SavePrompt.h"
-#include "editor/commands/ToolbarCommands.h"
-#include "editor/windows/frmMDI.h"
 #include "platform/FreedMemory.h"
 #include "platform/MenuText.h"
 #include "textbox/RichTextBox.h"
@@ -19,12 +14,13 @@
 #include <QMdiArea>
 #include <QMenu>
 
-frmNotePad::frmNotePad(int slot, QWidget *parent)
+frmNotePad::frmNotePad(int slot, Document &document, QWidget *parent)
     : QMdiSubWindow(parent)
     , m_slot(slot)
+    , m_document(document)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Untitled"));
+    setWindowTitle(m_document.caption());
     setWindowIcon(QIcon(QStringLiteral(":/pictures/tarnwick16.png")));
 
     Text1 = new RichTextBox(this);
@@ -82,7 +78,6 @@ void frmNotePad::buildMenus()
     mnuFile->addSeparator()->setObjectName(QStringLiteral("Nul3"));
     mnuFExit = addItem(mnuFile, "mnuFExit", QStringLiteral("E&xit"));
     mnuRecentFile = addRecentFileItems(mnuFile);
-    connect(mnuFile, &QMenu::aboutToShow, this, &frmNotePad::buildWindowList);
 
     mnuEdit = new QMenu(QStringLiteral("&Edit"), this);
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
@@ -136,28 +131,23 @@ void frmNotePad::buildMenus()
 
     m_menuBar = { mnuFile, mnuEdit, ToolsMenu, mnuOptions, mnuWindow, HelpMenu };
 
-    frmMDI *frame = frmMDI::instance();
-    connect(mnuFNew, &QAction::triggered, this, [] { CreateUntitledDoc(); });
     connect(mnuFClose, &QAction::triggered, this, &QWidget::close);
-    connect(mnuFExit, &QAction::triggered, frame, &QWidget::close);
-    connect(
-        mnuOptions, &QMenu::aboutToShow, this, [this] { mnuOToolbar->setChecked(ToolbarShown()); });
-    connect(mnuOToolbar, &QAction::triggered, this, [this] { ToggleToolbar(mnuOToolbar); });
-    connect(mnuWCascade, &QAction::triggered, frame, &frmMDI::cascadeDocuments);
-    connect(mnuWTile, &QAction::triggered, frame, &frmMDI::tileDocuments);
-    connect(mnuWArrange, &QAction::triggered, frame, &frmMDI::arrangeIcons);
 }
 
-void frmNotePad::buildWindowList()
+void frmNotePad::setCaption(const QString &caption)
+{
+    m_document.setCaption(caption);
+    setWindowTitle(caption);
+}
+
+void frmNotePad::showWindowList(const QList<frmNotePad *> &docs, const frmNotePad *active)
 {
     qDeleteAll(m_windowList);
     m_windowList.clear();
-    const QList<frmNotePad *> docs = frmMDI::instance()->openDocuments();
     if (docs.isEmpty()) {
         return;
     }
     m_windowList.append(mnuFile->addSeparator());
-    frmNotePad *active = frmMDI::instance()->activeDocument();
     int number = 1;
     for (frmNotePad *doc : docs) {
         const QString caption = literalMenuText(doc->Caption());
@@ -166,9 +156,9 @@ void frmNotePad::buildWindowList()
         item->setCheckable(true);
         item->setChecked(doc == active);
         QPointer<frmNotePad> target = doc;
-        connect(item, &QAction::triggered, this, [target] {
+        connect(item, &QAction::triggered, this, [this, target] {
             if (target) {
-                frmMDI::instance()->showDocWindow(target);
+                emit windowChosen(target);
             }
         });
         m_windowList.append(item);
@@ -178,12 +168,12 @@ void frmNotePad::buildWindowList()
 
 QMenu *frmNotePad::popupMenu() const
 {
-    return isHtmlCaption(Caption()) ? mnuHTML : mnuEdit;
+    return m_document.isHtml() ? mnuHTML : mnuEdit;
 }
 
 void frmNotePad::Form_Load()
 {
-    const AppState &app = App();
+    const AppState &app = appState();
     // A workspace value that can't be used leaves the design value in place.
     if (!app.DocFontName.isEmpty()) {
         Text1->setFontName(app.DocFontName);
@@ -196,7 +186,7 @@ void frmNotePad::Form_Load()
 
 void frmNotePad::Text1_Change()
 {
-    frmMDI::instance()->tables().slot(m_slot).Changed = -1;
+    emit changed();
 }
 
 void frmNotePad::Text1_MouseDown(int button, QPoint globalPos)
@@ -208,12 +198,12 @@ void frmNotePad::Text1_MouseDown(int button, QPoint globalPos)
 
 void frmNotePad::Text1_GotFocus()
 {
-    emit frmMDI::instance()->editorFocused();
+    emit focused();
 }
 
 bool frmNotePad::QueryUnload()
 {
-    return SavePrompt(this);
+    return !m_closeQuestion || m_closeQuestion();
 }
 
 void frmNotePad::unloadWithoutPrompt()
@@ -237,9 +227,7 @@ void frmNotePad::closeEvent(QCloseEvent *event)
 
 void frmNotePad::Form_Unload()
 {
-    frmMDI *frame = frmMDI::instance();
-    frame->tables().slot(m_slot).Closed = -1;
-    frame->documentUnloaded(this);
+    emit unloaded();
 }
 
 bool frmNotePad::eventFilter(QObject *watched, QEvent *event)

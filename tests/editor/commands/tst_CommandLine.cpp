@@ -4,9 +4,9 @@
 #include "editor/rules/RecentFiles.h"
 #include "editor/windows/frmMDI.h"
 #include "editor/windows/frmNotePad.h"
-#include "textbox/RichTextBox.h"
 #include "support/FrameFixture.h"
 #include "support/TestFiles.h"
+#include "textbox/RichTextBox.h"
 
 #include "platform/SystemNames.h"
 
@@ -19,7 +19,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-class tst_CommandLine : public QObject
+class TestCommandLine : public QObject
 {
     Q_OBJECT
 
@@ -41,13 +41,13 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-void tst_CommandLine::init()
+void TestCommandLine::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
 }
 
-void tst_CommandLine::commandLinePath_data()
+void TestCommandLine::commandLinePath_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("path");
@@ -61,7 +61,7 @@ void tst_CommandLine::commandLinePath_data()
     QTest::newRow("drive path") << QStringList { "C:\\CONFIG.SYS" } << "C:\\CONFIG.SYS";
 }
 
-void tst_CommandLine::commandLinePath()
+void TestCommandLine::commandLinePath()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, path);
@@ -69,7 +69,7 @@ void tst_CommandLine::commandLinePath()
     QCOMPARE(::commandLinePath(arguments, QStringLiteral("/start")), path);
 }
 
-void tst_CommandLine::loadsTheFileMaximised()
+void TestCommandLine::loadsTheFileMaximised()
 {
     const QString path = writeTestFile(file("My Notes.txt"), "line\r\n");
     FrameFixture f(path);
@@ -86,20 +86,20 @@ void tst_CommandLine::loadsTheFileMaximised()
     QVERIFY(!f.frame()->SSCommand3->isHidden());
     QTRY_COMPARE(QApplication::focusWidget(), f.frame()->SSCommand2);
     // The first window closed as the last one: the next load through Open clears this.
-    QCOMPARE(App().AllDocsClosed, qint16(-1));
-    QVERIFY(RecentFileEntries().isEmpty());
+    QCOMPARE(appState().AllDocsClosed, qint16(-1));
+    QVERIFY(recentFileEntries().isEmpty());
     QVERIFY(f.dialogs.asked().isEmpty());
 }
 
-void tst_CommandLine::appliesNoSizeLimit()
+void TestCommandLine::appliesNoSizeLimit()
 {
     const QString path = writeTestFile(file("big.txt"), QByteArray(3000001, 'x'));
     FrameFixture f(path);
 
-    QCOMPARE(f.active()->Text1->TextLength(), 3000001);
+    QCOMPARE(f.active()->Text1->textLength(), 3000001);
 }
 
-void tst_CommandLine::argumentsAreTheSystemsBytes_data()
+void TestCommandLine::argumentsAreTheSystemsBytes_data()
 {
     QTest::addColumn<QList<QByteArray>>("arguments");
     QTest::addColumn<QStringList>("taken");
@@ -113,7 +113,7 @@ void tst_CommandLine::argumentsAreTheSystemsBytes_data()
         "-reverse" } << QStringList { "-platform", "-style", "x", "-reverse" };
 }
 
-void tst_CommandLine::argumentsAreTheSystemsBytes()
+void TestCommandLine::argumentsAreTheSystemsBytes()
 {
     QFETCH(QList<QByteArray>, arguments);
     QFETCH(QStringList, taken);
@@ -130,7 +130,7 @@ void tst_CommandLine::argumentsAreTheSystemsBytes()
     }
 }
 
-void tst_CommandLine::nameThatIsNotUtf8OpensAndSaves()
+void TestCommandLine::nameThatIsNotUtf8OpensAndSaves()
 {
     const QByteArray folder = QFile::encodeName(m_dir->path());
     const QByteArray name = folder + "/caf\xe9.txt";
@@ -168,7 +168,7 @@ void tst_CommandLine::nameThatIsNotUtf8OpensAndSaves()
     QCOMPARE(saved.readAll(), QByteArray("new\r\n"));
 }
 
-void tst_CommandLine::fileThatCantBeOpened_data()
+void TestCommandLine::fileThatCantBeOpened_data()
 {
     QTest::addColumn<QString>("name");
 
@@ -179,7 +179,7 @@ void tst_CommandLine::fileThatCantBeOpened_data()
     QTest::newRow("a link to a device") << "zero";
 }
 
-void tst_CommandLine::fileThatCantBeOpened()
+void TestCommandLine::fileThatCantBeOpened()
 {
     QFETCH(QString, name);
     writeTestFile(file("quoted.txt"), "q");
@@ -201,10 +201,10 @@ void tst_CommandLine::fileThatCantBeOpened()
     QVERIFY(frame.openDocuments().isEmpty());
     QVERIFY(frame.SSCommand3->isHidden());
     QVERIFY(!frame.SSCommand1->isHidden());
-    QCOMPARE(App().AllDocsClosed, qint16(-1));
+    QCOMPARE(appState().AllDocsClosed, qint16(-1));
     // Start-up went on to its end.
     QCOMPARE(frame.windowTitle(), QStringLiteral("Tarnwick for Windows95 v1.06"));
 }
 
-QTEST_MAIN(tst_CommandLine)
+QTEST_MAIN(TestCommandLine)
 #include "tst_CommandLine.moc"

@@ -1,12 +1,12 @@
 #include "CommandWiring.h"
+#include "editor/commands/OpenSaveCommands.h"
 #include "editor/rules/AppState.h"
 #include "editor/rules/DocumentFile.h"
-#include "editor/commands/OpenSaveCommands.h"
 #include "editor/windows/frmMDI.h"
 #include "editor/windows/frmNotePad.h"
-#include "textbox/RichTextBox.h"
 #include "support/FrameFixture.h"
 #include "support/TestFiles.h"
+#include "textbox/RichTextBox.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -30,7 +30,7 @@ QString linesFile(const QString &path, qint64 size)
 }
 } // namespace
 
-class tst_HugeFiles : public QObject
+class TestHugeFiles : public QObject
 {
     Q_OBJECT
 
@@ -48,13 +48,13 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-void tst_HugeFiles::init()
+void TestHugeFiles::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
 }
 
-void tst_HugeFiles::memoryLimit_data()
+void TestHugeFiles::memoryLimit_data()
 {
     QTest::addColumn<qint64>("available");
     QTest::addColumn<qint64>("limit");
@@ -65,7 +65,7 @@ void tst_HugeFiles::memoryLimit_data()
     QTest::newRow("the system doesn't say") << -1ll << qint64(INT_MAX / 2);
 }
 
-void tst_HugeFiles::memoryLimit()
+void TestHugeFiles::memoryLimit()
 {
     QFETCH(qint64, available);
     QFETCH(qint64, limit);
@@ -73,7 +73,7 @@ void tst_HugeFiles::memoryLimit()
     QCOMPARE(documentMemoryLimit(available), limit);
 }
 
-void tst_HugeFiles::commandLineFileOfOneTerabyte()
+void TestHugeFiles::commandLineFileOfOneTerabyte()
 {
     const QString path = sparseTestFile(file("huge.txt"), qint64(1) << 40);
     QVERIFY(!path.isEmpty());
@@ -95,12 +95,12 @@ void tst_HugeFiles::commandLineFileOfOneTerabyte()
     QCOMPARE(dialogs.messages().size(), 1);
     QCOMPARE(dialogs.messages().constFirst().text, QStringLiteral("Can't open file: ") + path);
     QVERIFY(frame.openDocuments().isEmpty());
-    QCOMPARE(App().AllDocsClosed, qint16(-1));
+    QCOMPARE(appState().AllDocsClosed, qint16(-1));
     QCOMPARE(frame.windowTitle(), QStringLiteral("Tarnwick for Windows95 v1.06"));
     QVERIFY(!QApplication::overrideCursor());
 }
 
-void tst_HugeFiles::fileThatCantBeHeld_data()
+void TestHugeFiles::fileThatCantBeHeld_data()
 {
     QTest::addColumn<qint64>("headroom");
 
@@ -110,7 +110,7 @@ void tst_HugeFiles::fileThatCantBeHeld_data()
     QTest::newRow("room for the text, not the editor's copy") << 224 * MB;
 }
 
-void tst_HugeFiles::fileThatCantBeHeld()
+void TestHugeFiles::fileThatCantBeHeld()
 {
     QFETCH(qint64, headroom);
     const QString path = linesFile(file("big.txt"), 64 * MB);
@@ -139,5 +139,5 @@ void tst_HugeFiles::fileThatCantBeHeld()
     QCOMPARE(next->Text1->Text(), QStringLiteral("small\r\n"));
 }
 
-QTEST_MAIN(tst_HugeFiles)
+QTEST_MAIN(TestHugeFiles)
 #include "tst_HugeFiles.moc"

@@ -1,13 +1,13 @@
-#include "editor/rules/AppState.h"
 #include "editor/commands/DocumentCommands.h"
-#include "editor/rules/DocumentFile.h"
 #include "editor/commands/OpenSaveCommands.h"
+#include "editor/rules/AppState.h"
+#include "editor/rules/DocumentFile.h"
 #include "editor/rules/RecentFiles.h"
 #include "editor/windows/frmMDI.h"
 #include "editor/windows/frmNotePad.h"
-#include "textbox/RichTextBox.h"
 #include "support/FrameFixture.h"
 #include "support/TestFiles.h"
+#include "textbox/RichTextBox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,7 +25,7 @@ const QString Filter
     = QStringLiteral("All Files (*.*)|*.*|Text Files (*.txt)|*.txt|HTML Documents (*.html)|*.html");
 } // namespace
 
-class tst_OpenSaveCommands : public QObject
+class TestOpenSaveCommands : public QObject
 {
     Q_OBJECT
 
@@ -67,13 +67,13 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-void tst_OpenSaveCommands::init()
+void TestOpenSaveCommands::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
 }
 
-void tst_OpenSaveCommands::captionRule_data()
+void TestOpenSaveCommands::captionRule_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("noFile");
@@ -88,7 +88,7 @@ void tst_OpenSaveCommands::captionRule_data()
     QTest::newRow("a system file") << "C:\\CONFIG.SYS" << false;
 }
 
-void tst_OpenSaveCommands::captionRule()
+void TestOpenSaveCommands::captionRule()
 {
     QFETCH(QString, caption);
     QFETCH(bool, noFile);
@@ -96,7 +96,7 @@ void tst_OpenSaveCommands::captionRule()
     QCOMPARE(hasNoFile(caption), noFile);
 }
 
-void tst_OpenSaveCommands::openSizeLimit_data()
+void TestOpenSaveCommands::openSizeLimit_data()
 {
     QTest::addColumn<int>("size");
     QTest::addColumn<bool>("opens");
@@ -105,7 +105,7 @@ void tst_OpenSaveCommands::openSizeLimit_data()
     QTest::newRow("3000001 bytes") << 3000001 << false;
 }
 
-void tst_OpenSaveCommands::openSizeLimit()
+void TestOpenSaveCommands::openSizeLimit()
 {
     QFETCH(int, size);
     QFETCH(bool, opens);
@@ -119,9 +119,9 @@ void tst_OpenSaveCommands::openSizeLimit()
     FrameFixture::choose(f.frame()->activeDocument(), "mnuFOpen");
 
     QCOMPARE(f.documents().size(), opens ? 2 : 1);
-    QCOMPARE(RecentFileEntries(), opens ? QStringList { path } : QStringList());
+    QCOMPARE(recentFileEntries(), opens ? QStringList { path } : QStringList());
     if (opens) {
-        QCOMPARE(f.active()->Text1->TextLength(), size);
+        QCOMPARE(f.active()->Text1->textLength(), size);
         QVERIFY(f.dialogs.messages().isEmpty());
     } else {
         QCOMPARE(f.dialogs.messages().size(), 1);
@@ -133,7 +133,7 @@ void tst_OpenSaveCommands::openSizeLimit()
     }
 }
 
-void tst_OpenSaveCommands::openBoxSetUp()
+void TestOpenSaveCommands::openBoxSetUp()
 {
     FrameFixture f;
     f.frame()->CMDialog1.FileName = QStringLiteral("left over");
@@ -153,7 +153,7 @@ void tst_OpenSaveCommands::openBoxSetUp()
     }
 }
 
-void tst_OpenSaveCommands::cancelledOpenChangesNothing()
+void TestOpenSaveCommands::cancelledOpenChangesNothing()
 {
     FrameFixture f;
     f.active()->close();
@@ -163,12 +163,12 @@ void tst_OpenSaveCommands::cancelledOpenChangesNothing()
 
     QVERIFY(f.documents().isEmpty());
     QVERIFY(f.dialogs.messages().isEmpty());
-    QVERIFY(RecentFileEntries().isEmpty());
-    QCOMPARE(App().AllDocsClosed, qint16(-1));
+    QVERIFY(recentFileEntries().isEmpty());
+    QCOMPARE(appState().AllDocsClosed, qint16(-1));
     QVERIFY(!f.documentButtonsShown());
 }
 
-void tst_OpenSaveCommands::openLoadsTheFile()
+void TestOpenSaveCommands::openLoadsTheFile()
 {
     FrameFixture f;
     const QString path = writeTestFile(file("Notes Äx.txt"), "first\r\nsecond\nthird\r\n");
@@ -180,14 +180,14 @@ void tst_OpenSaveCommands::openLoadsTheFile()
     QCOMPARE(f.documents().size(), 2);
     QCOMPARE(doc->slot(), 2);
     QCOMPARE(doc->Caption(), path.toUpper());
-    QCOMPARE(doc->FilePath, path);
+    QCOMPARE(doc->document().path(), path);
     QCOMPARE(doc->Text1->Text(), QStringLiteral("first\r\nsecond\r\nthird\r\n"));
     QCOMPARE(changedOf(f, doc), qint16(0));
     QVERIFY(f.documentButtonsShown());
-    QCOMPARE(App().AllDocsClosed, qint16(0));
+    QCOMPARE(appState().AllDocsClosed, qint16(0));
 }
 
-void tst_OpenSaveCommands::openingAnOpenFileMakesASecondWindow()
+void TestOpenSaveCommands::openingAnOpenFileMakesASecondWindow()
 {
     FrameFixture f;
     const QString path = writeTestFile(file("a.txt"), "a");
@@ -200,10 +200,10 @@ void tst_OpenSaveCommands::openingAnOpenFileMakesASecondWindow()
     QCOMPARE(f.documents().size(), 3);
     QCOMPARE(f.documents().at(1)->Caption(), path.toUpper());
     QCOMPARE(f.documents().at(2)->Caption(), path.toUpper());
-    QCOMPARE(RecentFileEntries(), QStringList { path });
+    QCOMPARE(recentFileEntries(), QStringList { path });
 }
 
-void tst_OpenSaveCommands::openOfAFileThatCantBeOpened_data()
+void TestOpenSaveCommands::openOfAFileThatCantBeOpened_data()
 {
     QTest::addColumn<QString>("name");
 
@@ -213,7 +213,7 @@ void tst_OpenSaveCommands::openOfAFileThatCantBeOpened_data()
     QTest::newRow("a link to a device") << "urandom";
 }
 
-void tst_OpenSaveCommands::openOfAFileThatCantBeOpened()
+void TestOpenSaveCommands::openOfAFileThatCantBeOpened()
 {
     QFETCH(QString, name);
     QCOMPARE(mkfifo(QFile::encodeName(file("fifo")).constData(), 0600), 0);
@@ -229,14 +229,14 @@ void tst_OpenSaveCommands::openOfAFileThatCantBeOpened()
     QVERIFY(f.documents().isEmpty());
     QCOMPARE(f.dialogs.messages().constFirst().text, QStringLiteral("Can't open file: ") + path);
     QCOMPARE(f.dialogs.messages().constFirst().icon, MsgIcon::None);
-    QCOMPARE(RecentFileEntries(), QStringList { path });
+    QCOMPARE(recentFileEntries(), QStringList { path });
     QCOMPARE(f.frame()->mnuRecentFile.at(0)->text(), path);
     QVERIFY(f.frame()->mnuRecentFile.at(0)->isVisible());
-    QCOMPARE(App().AllDocsClosed, qint16(-1));
+    QCOMPARE(appState().AllDocsClosed, qint16(-1));
     QVERIFY(!f.documentButtonsShown());
 }
 
-void tst_OpenSaveCommands::openAfterTheLastWindowClosed()
+void TestOpenSaveCommands::openAfterTheLastWindowClosed()
 {
     FrameFixture f;
     QVERIFY(QTest::qWaitForWindowActive(f.frame()));
@@ -248,11 +248,11 @@ void tst_OpenSaveCommands::openAfterTheLastWindowClosed()
 
     QCOMPARE(f.documents().size(), 1);
     QVERIFY(f.documentButtonsShown());
-    QCOMPARE(App().AllDocsClosed, qint16(0));
+    QCOMPARE(appState().AllDocsClosed, qint16(0));
     QTRY_COMPARE(QApplication::focusWidget(), f.frame()->SSCommand2);
 }
 
-void tst_OpenSaveCommands::unreadableFileMakesNoWindow()
+void TestOpenSaveCommands::unreadableFileMakesNoWindow()
 {
     // Opens for anyone, but reading it fails.
     const QString unreadable = QStringLiteral("/proc/self/mem");
@@ -272,7 +272,7 @@ void tst_OpenSaveCommands::unreadableFileMakesNoWindow()
     QVERIFY(!QApplication::overrideCursor());
 }
 
-void tst_OpenSaveCommands::loadAppliesNoSizeLimit()
+void TestOpenSaveCommands::loadAppliesNoSizeLimit()
 {
     FrameFixture f;
     const QString path = writeTestFile(file("big.txt"), QByteArray(MaxOpenFileBytes + 1, 'x'));
@@ -280,12 +280,12 @@ void tst_OpenSaveCommands::loadAppliesNoSizeLimit()
     frmNotePad *doc = LoadDocFile(path);
 
     QVERIFY(doc);
-    QCOMPARE(doc->Text1->TextLength(), int(MaxOpenFileBytes + 1));
-    QVERIFY(RecentFileEntries().isEmpty());
+    QCOMPARE(doc->Text1->textLength(), int(MaxOpenFileBytes + 1));
+    QVERIFY(recentFileEntries().isEmpty());
     QVERIFY(f.dialogs.asked().isEmpty());
 }
 
-void tst_OpenSaveCommands::saveAddsCrLf_data()
+void TestOpenSaveCommands::saveAddsCrLf_data()
 {
     QTest::addColumn<QByteArray>("content");
 
@@ -295,7 +295,7 @@ void tst_OpenSaveCommands::saveAddsCrLf_data()
     QTest::newRow("UTF-8") << QByteArray("gr\xc3\xb6\xc3\x9f\x65r\r\n");
 }
 
-void tst_OpenSaveCommands::saveAddsCrLf()
+void TestOpenSaveCommands::saveAddsCrLf()
 {
     QFETCH(QByteArray, content);
     FrameFixture f;
@@ -311,7 +311,7 @@ void tst_OpenSaveCommands::saveAddsCrLf()
     QVERIFY(f.dialogs.asked().isEmpty());
 }
 
-void tst_OpenSaveCommands::saveWritesToTheRealPath()
+void TestOpenSaveCommands::saveWritesToTheRealPath()
 {
     FrameFixture f;
     const QString path = writeTestFile(file("Mixed/Case.txt"), "old");
@@ -327,7 +327,7 @@ void tst_OpenSaveCommands::saveWritesToTheRealPath()
     QCOMPARE(changedOf(f, doc), qint16(0));
 }
 
-void tst_OpenSaveCommands::toolbarSaveWritesTheActiveDocument()
+void TestOpenSaveCommands::toolbarSaveWritesTheActiveDocument()
 {
     FrameFixture f;
     const QString first = writeTestFile(file("first.txt"), "1");
@@ -349,7 +349,7 @@ void tst_OpenSaveCommands::toolbarSaveWritesTheActiveDocument()
     QCOMPARE(f.active()->Caption(), untitled.toUpper());
 }
 
-void tst_OpenSaveCommands::fileBoxProposals_data()
+void TestOpenSaveCommands::fileBoxProposals_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<bool>("hasFile");
@@ -363,7 +363,7 @@ void tst_OpenSaveCommands::fileBoxProposals_data()
     QTest::newRow("prompt, with a file") << "prompt" << true << "-";
 }
 
-void tst_OpenSaveCommands::fileBoxProposals()
+void TestOpenSaveCommands::fileBoxProposals()
 {
     QFETCH(QString, command);
     QFETCH(bool, hasFile);
@@ -405,10 +405,10 @@ void tst_OpenSaveCommands::fileBoxProposals()
     // Cancelled: nothing written, the document still changed.
     QCOMPARE(testFileBytes(path), QByteArray("old"));
     QCOMPARE(changedOf(f, doc), qint16(-1));
-    QVERIFY(RecentFileEntries().isEmpty());
+    QVERIFY(recentFileEntries().isEmpty());
 }
 
-void tst_OpenSaveCommands::saveAsRetitlesAndRecords()
+void TestOpenSaveCommands::saveAsRetitlesAndRecords()
 {
     FrameFixture f;
     frmNotePad *doc = f.active();
@@ -422,7 +422,7 @@ void tst_OpenSaveCommands::saveAsRetitlesAndRecords()
     QCOMPARE(testFileBytes(path), QByteArray("text\r\n"));
     QCOMPARE(doc->Caption(), path.toUpper());
     QCOMPARE(changedOf(f, doc), qint16(0));
-    QCOMPARE(RecentFileEntries(), QStringList { path });
+    QCOMPARE(recentFileEntries(), QStringList { path });
     QCOMPARE(doc->mnuRecentFile.at(1)->text(), path);
 
     // The next Save writes there without a box.
@@ -432,7 +432,7 @@ void tst_OpenSaveCommands::saveAsRetitlesAndRecords()
     QCOMPARE(f.dialogs.askedOf(ScriptedDialogs::Kind::Save).size(), 1);
 }
 
-void tst_OpenSaveCommands::cancelledSaveAsRecordsNothing()
+void TestOpenSaveCommands::cancelledSaveAsRecordsNothing()
 {
     FrameFixture f;
     f.active()->Text1->setText(QStringLiteral("text"));
@@ -442,11 +442,11 @@ void tst_OpenSaveCommands::cancelledSaveAsRecordsNothing()
 
     QCOMPARE(f.active()->Caption(), QStringLiteral("Untitled"));
     QCOMPARE(changedOf(f, f.active()), qint16(-1));
-    QVERIFY(RecentFileEntries().isEmpty());
+    QVERIFY(recentFileEntries().isEmpty());
     QVERIFY(f.dialogs.messages().isEmpty());
 }
 
-void tst_OpenSaveCommands::failedWriteKeepsOldFileWhole()
+void TestOpenSaveCommands::failedWriteKeepsOldFileWhole()
 {
     FrameFixture f;
     const QByteArray old("old content\r\n");
@@ -471,7 +471,7 @@ void tst_OpenSaveCommands::failedWriteKeepsOldFileWhole()
     QCOMPARE(doc->Caption(), path.toUpper());
 }
 
-void tst_OpenSaveCommands::failedWriteIntoMissingFolder()
+void TestOpenSaveCommands::failedWriteIntoMissingFolder()
 {
     FrameFixture f;
     frmNotePad *doc = f.active();
@@ -487,7 +487,7 @@ void tst_OpenSaveCommands::failedWriteIntoMissingFolder()
     QCOMPARE(doc->Caption(), QStringLiteral("Untitled"));
     QCOMPARE(changedOf(f, doc), qint16(-1));
     // Save As records the path even when the write failed.
-    QCOMPARE(RecentFileEntries(), QStringList { path });
+    QCOMPARE(recentFileEntries(), QStringList { path });
 
     // The window is still changed: closing it asks again.
     f.dialogs.answerMessage(MsgResult::No);
@@ -496,7 +496,7 @@ void tst_OpenSaveCommands::failedWriteIntoMissingFolder()
     QVERIFY(f.documents().isEmpty());
 }
 
-void tst_OpenSaveCommands::windows1252DocumentIsWrittenBack()
+void TestOpenSaveCommands::windows1252DocumentIsWrittenBack()
 {
     FrameFixture f;
     const QByteArray cp1252("caf\xe9 \x93\x80\x94\r\n");
@@ -515,7 +515,7 @@ void tst_OpenSaveCommands::windows1252DocumentIsWrittenBack()
     QCOMPARE(testFileBytes(path), QByteArray("\xc3\xa9\r\n"));
 }
 
-void tst_OpenSaveCommands::openAndSaveKeepEveryByte_data()
+void TestOpenSaveCommands::openAndSaveKeepEveryByte_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QByteArray>("lineEnd");
@@ -536,7 +536,7 @@ void tst_OpenSaveCommands::openAndSaveKeepEveryByte_data()
                                << QByteArray("\0\r\0\n", 4);
 }
 
-void tst_OpenSaveCommands::openAndSaveKeepEveryByte()
+void TestOpenSaveCommands::openAndSaveKeepEveryByte()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QByteArray, lineEnd);
@@ -551,7 +551,7 @@ void tst_OpenSaveCommands::openAndSaveKeepEveryByte()
     QCOMPARE(testFileBytes(path), bytes + lineEnd);
 }
 
-void tst_OpenSaveCommands::restoresThePointer()
+void TestOpenSaveCommands::restoresThePointer()
 {
     FrameFixture f;
     const QString path = writeTestFile(file("a.txt"), "a");
@@ -568,5 +568,5 @@ void tst_OpenSaveCommands::restoresThePointer()
     QVERIFY(!QApplication::overrideCursor());
 }
 
-QTEST_MAIN(tst_OpenSaveCommands)
+QTEST_MAIN(TestOpenSaveCommands)
 #include "tst_OpenSaveCommands.moc"

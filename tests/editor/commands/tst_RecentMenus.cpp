@@ -1,13 +1,13 @@
 #include "CommandWiring.h"
 #include "editor/commands/DocumentCommands.h"
-#include "editor/rules/RecentFiles.h"
 #include "editor/commands/RecentMenus.h"
+#include "editor/rules/RecentFiles.h"
 #include "editor/windows/frmMDI.h"
 #include "editor/windows/frmNotePad.h"
-#include "textbox/RichTextBox.h"
 #include "platform/SettingsStore.h"
 #include "support/FrameFixture.h"
 #include "support/TestFiles.h"
+#include "textbox/RichTextBox.h"
 
 #include <QAction>
 #include <QDir>
@@ -29,7 +29,7 @@ QStringList shownItems(const QList<QAction *> &items)
         if (item->isVisible()) {
             shown << QString::number(i) + QLatin1Char(' ')
                     + (item->isSeparator() ? QStringLiteral("-") + item->text()
-                                           : RecentItemPath(item));
+                                           : recentItemPath(item));
         }
     }
     return shown;
@@ -61,7 +61,7 @@ void fillStore(const QStringList &newestFirst)
 }
 } // namespace
 
-class tst_RecentMenus : public QObject
+class TestRecentMenus : public QObject
 {
     Q_OBJECT
 
@@ -90,13 +90,13 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-void tst_RecentMenus::init()
+void TestRecentMenus::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
 }
 
-void tst_RecentMenus::emptyStoreShowsNoItems()
+void TestRecentMenus::emptyStoreShowsNoItems()
 {
     FrameFixture f;
     RefreshRecentMenus();
@@ -113,7 +113,7 @@ void tst_RecentMenus::emptyStoreShowsNoItems()
     QCOMPARE(shown.constLast()->objectName(), QStringLiteral("mnuSeparator"));
 }
 
-void tst_RecentMenus::firstOpenFillsEveryMenu()
+void TestRecentMenus::firstOpenFillsEveryMenu()
 {
     FrameFixture f;
     frmNotePad *first = f.active();
@@ -129,7 +129,7 @@ void tst_RecentMenus::firstOpenFillsEveryMenu()
     QVERIFY(first->mnuFile->actions().contains(first->mnuRecentFile.at(1)));
 }
 
-void tst_RecentMenus::openOrder_data()
+void TestRecentMenus::openOrder_data()
 {
     QTest::addColumn<QStringList>("opened");
     QTest::addColumn<QStringList>("list");
@@ -147,7 +147,7 @@ void tst_RecentMenus::openOrder_data()
         << QStringList { "a", "A" } << QStringList { "A", "a" };
 }
 
-void tst_RecentMenus::openOrder()
+void TestRecentMenus::openOrder()
 {
     QFETCH(QStringList, opened);
     QFETCH(QStringList, list);
@@ -161,12 +161,12 @@ void tst_RecentMenus::openOrder()
     for (const QString &name : list) {
         paths << file(name + ".txt");
     }
-    QCOMPARE(RecentFileEntries(), paths);
+    QCOMPARE(recentFileEntries(), paths);
     QCOMPARE(shownItems(f.frame()->mnuRecentFile), frameItems(paths));
     QCOMPARE(shownItems(f.active()->mnuRecentFile), documentItems(paths));
 }
 
-void tst_RecentMenus::fiveEntries()
+void TestRecentMenus::fiveEntries()
 {
     FrameFixture f;
     const QStringList entries { "/e1", "/e2", "/e3", "/e4", "/e5" };
@@ -179,7 +179,7 @@ void tst_RecentMenus::fiveEntries()
     QCOMPARE(shownItems(f.active()->mnuRecentFile), documentItems(entries));
 }
 
-void tst_RecentMenus::startUpFillsTheMenus()
+void TestRecentMenus::startUpFillsTheMenus()
 {
     TempSettings settings;
     fillStore({ "/b.txt", "/a.txt" });
@@ -194,7 +194,7 @@ void tst_RecentMenus::startUpFillsTheMenus()
         shownItems(frame.activeDocument()->mnuRecentFile), documentItems({ "/b.txt", "/a.txt" }));
 }
 
-void tst_RecentMenus::startUpPastAStoreThatIsAFifo()
+void TestRecentMenus::startUpPastAStoreThatIsAFifo()
 {
     TempSettings settings;
     const QByteArray store = QFile::encodeName(settingsFilePath(QStringLiteral("Tarnwick")));
@@ -220,7 +220,7 @@ void tst_RecentMenus::startUpPastAStoreThatIsAFifo()
     QVERIFY(!QFileInfo(QFile::decodeName(store)).isFile());
 }
 
-void tst_RecentMenus::newWindowWaitsForTheNextRefresh()
+void TestRecentMenus::newWindowWaitsForTheNextRefresh()
 {
     FrameFixture f;
     frmNotePad *first = f.active();
@@ -238,7 +238,7 @@ void tst_RecentMenus::newWindowWaitsForTheNextRefresh()
     QCOMPARE(shownItems(fresh->mnuRecentFile), documentItems({ file("b.txt"), file("a.txt") }));
 }
 
-void tst_RecentMenus::reopenKeepsTheOrder_data()
+void TestRecentMenus::reopenKeepsTheOrder_data()
 {
     QTest::addColumn<bool>("fromFrame");
 
@@ -246,7 +246,7 @@ void tst_RecentMenus::reopenKeepsTheOrder_data()
     QTest::newRow("document window") << false;
 }
 
-void tst_RecentMenus::reopenKeepsTheOrder()
+void TestRecentMenus::reopenKeepsTheOrder()
 {
     QFETCH(bool, fromFrame);
     FrameFixture f;
@@ -263,14 +263,14 @@ void tst_RecentMenus::reopenKeepsTheOrder()
     item->trigger();
 
     QCOMPARE(f.active()->Caption(), big.toUpper());
-    QCOMPARE(f.active()->Text1->TextLength(), 3000001);
-    QCOMPARE(RecentFileEntries(), (QStringList { small, big }));
+    QCOMPARE(f.active()->Text1->textLength(), 3000001);
+    QCOMPARE(recentFileEntries(), (QStringList { small, big }));
     // The reopen refreshed the menus: the new window shows the list.
     QCOMPARE(shownItems(f.active()->mnuRecentFile), documentItems({ small, big }));
     QVERIFY(f.dialogs.asked().isEmpty());
 }
 
-void tst_RecentMenus::reopenOfAMissingFile()
+void TestRecentMenus::reopenOfAMissingFile()
 {
     FrameFixture f;
     const QString missing = file("gone.txt");
@@ -282,10 +282,10 @@ void tst_RecentMenus::reopenOfAMissingFile()
 
     QCOMPARE(f.dialogs.messages().constFirst().text, QStringLiteral("Can't open file: ") + missing);
     QCOMPARE(f.documents().size(), 1);
-    QCOMPARE(RecentFileEntries(), QStringList { missing });
+    QCOMPARE(recentFileEntries(), QStringList { missing });
 }
 
-void tst_RecentMenus::reopenOfAPathWithAnAmpersand()
+void TestRecentMenus::reopenOfAPathWithAnAmpersand()
 {
     FrameFixture f;
     const QString path = makeFile("this&that.txt");
@@ -300,5 +300,5 @@ void tst_RecentMenus::reopenOfAPathWithAnAmpersand()
     QCOMPARE(f.active()->Caption(), path.toUpper());
 }
 
-QTEST_MAIN(tst_RecentMenus)
+QTEST_MAIN(TestRecentMenus)
 #include "tst_RecentMenus.moc"

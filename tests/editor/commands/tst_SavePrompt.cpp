@@ -2,9 +2,9 @@
 #include "editor/commands/OpenSaveCommands.h"
 #include "editor/windows/frmMDI.h"
 #include "editor/windows/frmNotePad.h"
-#include "textbox/RichTextBox.h"
 #include "support/FrameFixture.h"
 #include "support/TestFiles.h"
+#include "textbox/RichTextBox.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -20,7 +20,7 @@ QString promptText(const QString &caption)
 }
 } // namespace
 
-class tst_SavePrompt : public QObject
+class TestSavePrompt : public QObject
 {
     Q_OBJECT
 
@@ -46,13 +46,13 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-void tst_SavePrompt::init()
+void TestSavePrompt::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
 }
 
-void tst_SavePrompt::promptOfAChangedWindow()
+void TestSavePrompt::promptOfAChangedWindow()
 {
     FrameFixture f;
     CreateUntitledDoc();
@@ -72,7 +72,7 @@ void tst_SavePrompt::promptOfAChangedWindow()
     QCOMPARE(f.documents().size(), 1);
 }
 
-void tst_SavePrompt::titledWithTheFrameCaption_data()
+void TestSavePrompt::titledWithTheFrameCaption_data()
 {
     QTest::addColumn<QString>("state");
     QTest::addColumn<bool>("fromCommandLine");
@@ -84,7 +84,7 @@ void tst_SavePrompt::titledWithTheFrameCaption_data()
     QTest::newRow("minimised") << "minimised" << false;
 }
 
-void tst_SavePrompt::titledWithTheFrameCaption()
+void TestSavePrompt::titledWithTheFrameCaption()
 {
     QFETCH(QString, state);
     QFETCH(bool, fromCommandLine);
@@ -112,7 +112,7 @@ void tst_SavePrompt::titledWithTheFrameCaption()
     QCOMPARE(f.dialogs.messages().constFirst().title, caption);
 }
 
-void tst_SavePrompt::unchangedWindowsCloseWithoutPrompt()
+void TestSavePrompt::unchangedWindowsCloseWithoutPrompt()
 {
     FrameFixture f;
     const QString path = writeTestFile(file("a.txt"), "a");
@@ -126,7 +126,7 @@ void tst_SavePrompt::unchangedWindowsCloseWithoutPrompt()
     QVERIFY(f.dialogs.asked().isEmpty());
 }
 
-void tst_SavePrompt::answers_data()
+void TestSavePrompt::answers_data()
 {
     QTest::addColumn<MsgResult>("answer");
     QTest::addColumn<bool>("closed");
@@ -137,7 +137,7 @@ void tst_SavePrompt::answers_data()
     QTest::newRow("Cancel") << MsgResult::Cancel << false << QByteArray("old");
 }
 
-void tst_SavePrompt::answers()
+void TestSavePrompt::answers()
 {
     QFETCH(MsgResult, answer);
     QFETCH(bool, closed);
@@ -157,7 +157,7 @@ void tst_SavePrompt::answers()
     }
 }
 
-void tst_SavePrompt::yesWithoutASaveKeepsTheWindow_data()
+void TestSavePrompt::yesWithoutASaveKeepsTheWindow_data()
 {
     QTest::addColumn<bool>("cancelBox");
 
@@ -165,7 +165,7 @@ void tst_SavePrompt::yesWithoutASaveKeepsTheWindow_data()
     QTest::newRow("write failed") << false;
 }
 
-void tst_SavePrompt::yesWithoutASaveKeepsTheWindow()
+void TestSavePrompt::yesWithoutASaveKeepsTheWindow()
 {
     QFETCH(bool, cancelBox);
     FrameFixture f;
@@ -192,7 +192,7 @@ void tst_SavePrompt::yesWithoutASaveKeepsTheWindow()
     }
 }
 
-void tst_SavePrompt::frameCloseAsksOnlyChangedWindows_data()
+void TestSavePrompt::frameCloseAsksOnlyChangedWindows_data()
 {
     QTest::addColumn<MsgResult>("answer");
     QTest::addColumn<bool>("ends");
@@ -202,7 +202,7 @@ void tst_SavePrompt::frameCloseAsksOnlyChangedWindows_data()
     QTest::newRow("Cancel") << MsgResult::Cancel << false;
 }
 
-void tst_SavePrompt::frameCloseAsksOnlyChangedWindows()
+void TestSavePrompt::frameCloseAsksOnlyChangedWindows()
 {
     QFETCH(MsgResult, answer);
     QFETCH(bool, ends);
@@ -223,7 +223,7 @@ void tst_SavePrompt::frameCloseAsksOnlyChangedWindows()
         answer == MsgResult::Yes ? QByteArray("second\r\n") : QByteArray("old"));
 }
 
-void tst_SavePrompt::cancelStopsTheWholeClose()
+void TestSavePrompt::cancelStopsTheWholeClose()
 {
     FrameFixture f;
     frmNotePad *first = f.active();
@@ -247,7 +247,7 @@ void tst_SavePrompt::cancelStopsTheWholeClose()
     QVERIFY(ended.isEmpty());
 }
 
-void tst_SavePrompt::yesWithoutASaveStopsTheWholeClose()
+void TestSavePrompt::yesWithoutASaveStopsTheWholeClose()
 {
     FrameFixture f;
     const QString path = writeTestFile(file("saved.txt"), "old");
@@ -273,7 +273,7 @@ void tst_SavePrompt::yesWithoutASaveStopsTheWholeClose()
     QVERIFY(ended.isEmpty());
 }
 
-void tst_SavePrompt::eachPromptWritesItsOwnWindow()
+void TestSavePrompt::eachPromptWritesItsOwnWindow()
 {
     FrameFixture f;
     f.active()->close();
@@ -297,5 +297,5 @@ void tst_SavePrompt::eachPromptWritesItsOwnWindow()
     QCOMPARE(f.active(), a);
 }
 
-QTEST_MAIN(tst_SavePrompt)
+QTEST_MAIN(TestSavePrompt)
 #include "tst_SavePrompt.moc"

@@ -2,9 +2,9 @@
 #include "editor/rules/RecentFiles.h"
 #include "editor/windows/frmMDI.h"
 #include "editor/windows/frmNotePad.h"
-#include "textbox/RichTextBox.h"
 #include "support/FrameFixture.h"
 #include "support/TestFiles.h"
+#include "textbox/RichTextBox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,7 +32,7 @@ QStringList captionsOf(const QList<frmNotePad *> &docs)
 
 } // namespace
 
-class tst_SystemEdit : public QObject
+class TestSystemEdit : public QObject
 {
     Q_OBJECT
 
@@ -53,19 +53,19 @@ private:
     std::unique_ptr<QTemporaryDir> m_drive;
 };
 
-void tst_SystemEdit::init()
+void TestSystemEdit::init()
 {
     m_drive = std::make_unique<QTemporaryDir>();
     QVERIFY(m_drive->isValid());
     qputenv("TARNWICK_DRIVE_C", QFile::encodeName(m_drive->path()));
 }
 
-void tst_SystemEdit::cleanup()
+void TestSystemEdit::cleanup()
 {
     qunsetenv("TARNWICK_DRIVE_C");
 }
 
-void tst_SystemEdit::makeFiles(const QList<int> &leftOut)
+void TestSystemEdit::makeFiles(const QList<int> &leftOut)
 {
     for (int i = 0; i < OnDisk.size(); ++i) {
         if (!leftOut.contains(i)) {
@@ -75,7 +75,7 @@ void tst_SystemEdit::makeFiles(const QList<int> &leftOut)
     }
 }
 
-void tst_SystemEdit::opensAllFive_data()
+void TestSystemEdit::opensAllFive_data()
 {
     QTest::addColumn<bool>("fromFrame");
 
@@ -83,7 +83,7 @@ void tst_SystemEdit::opensAllFive_data()
     QTest::newRow("Tools menu") << false;
 }
 
-void tst_SystemEdit::opensAllFive()
+void TestSystemEdit::opensAllFive()
 {
     QFETCH(bool, fromFrame);
     makeFiles();
@@ -106,12 +106,12 @@ void tst_SystemEdit::opensAllFive()
     QVERIFY(f.documentButtonsShown());
     QTRY_COMPARE(QApplication::focusWidget(), f.frame()->SSCommand2);
     QVERIFY(!QApplication::overrideCursor());
-    QVERIFY(RecentFileEntries().isEmpty());
-    QCOMPARE(App().AllDocsClosed, qint16(fromFrame ? -1 : 0));
+    QVERIFY(recentFileEntries().isEmpty());
+    QCOMPARE(appState().AllDocsClosed, qint16(fromFrame ? -1 : 0));
     QVERIFY(f.dialogs.asked().isEmpty());
 }
 
-void tst_SystemEdit::stopsAtAMissingFile_data()
+void TestSystemEdit::stopsAtAMissingFile_data()
 {
     QTest::addColumn<int>("missing");
     QTest::addColumn<bool>("fifo"); // a FIFO stands where the file would
@@ -122,7 +122,7 @@ void tst_SystemEdit::stopsAtAMissingFile_data()
     QTest::newRow("fifth a fifo") << 4 << true;
 }
 
-void tst_SystemEdit::stopsAtAMissingFile()
+void TestSystemEdit::stopsAtAMissingFile()
 {
     QFETCH(int, missing);
     QFETCH(bool, fifo);
@@ -148,7 +148,7 @@ void tst_SystemEdit::stopsAtAMissingFile()
     QVERIFY(!QApplication::overrideCursor());
 }
 
-void tst_SystemEdit::twiceOpensTen()
+void TestSystemEdit::twiceOpensTen()
 {
     makeFiles();
     FrameFixture f;
@@ -159,7 +159,7 @@ void tst_SystemEdit::twiceOpensTen()
     QCOMPARE(captionsOf(f.documents()), QStringList { "Untitled" } + Captions + Captions);
 }
 
-void tst_SystemEdit::saveWritesTheSystemFileBack()
+void TestSystemEdit::saveWritesTheSystemFileBack()
 {
     makeFiles();
     FrameFixture f;
@@ -175,5 +175,5 @@ void tst_SystemEdit::saveWritesTheSystemFileBack()
     QVERIFY(f.dialogs.asked().isEmpty());
 }
 
-QTEST_MAIN(tst_SystemEdit)
+QTEST_MAIN(TestSystemEdit)
 #include "tst_SystemEdit.moc"

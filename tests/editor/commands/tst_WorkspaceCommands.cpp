@@ -1,13 +1,13 @@
-#include "editor/rules/AppState.h"
 #include "editor/commands/DocumentCommands.h"
 #include "editor/commands/WorkspaceCommands.h"
+#include "editor/rules/AppState.h"
 #include "editor/rules/WorkspaceFile.h"
 #include "editor/windows/frmMDI.h"
 #include "editor/windows/frmNotePad.h"
 #include "platform/Paths.h"
-#include "textbox/RichTextBox.h"
 #include "support/FrameFixture.h"
 #include "support/TestFiles.h"
+#include "textbox/RichTextBox.h"
 
 #include <QAction>
 #include <QTemporaryDir>
@@ -41,7 +41,7 @@ QString fontOf(const RichTextBox *editor)
 }
 } // namespace
 
-class tst_WorkspaceCommands : public QObject
+class TestWorkspaceCommands : public QObject
 {
     Q_OBJECT
 
@@ -63,44 +63,44 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-void tst_WorkspaceCommands::init()
+void TestWorkspaceCommands::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
 }
 
-void tst_WorkspaceCommands::installedFileGivesItsOuterSize()
+void TestWorkspaceCommands::installedFileGivesItsOuterSize()
 {
     FrameFixture f;
 
-    const WorkspaceValues installed = ReadWorkspace(joinPath(programFolder(), "config.dat"));
+    const WorkspaceValues installed = readWorkspace(joinPath(programFolder(), "config.dat"));
     QCOMPARE(frameOuterTwips(f.frame()), QSizeF(*installed.frameWidth, *installed.frameHeight));
-    QCOMPARE(App().DocFontName, QStringLiteral("DejaVu Sans Mono"));
-    QCOMPARE(App().DocFontBold, QStringLiteral("False"));
-    QCOMPARE(App().DocFontSize, qint16(10));
+    QCOMPARE(appState().DocFontName, QStringLiteral("DejaVu Sans Mono"));
+    QCOMPARE(appState().DocFontBold, QStringLiteral("False"));
+    QCOMPARE(appState().DocFontSize, qint16(10));
     QCOMPARE(fontOf(f.active()->Text1), QStringLiteral("DejaVu Sans Mono, False, 10"));
     // A font Debian ships: the editor shows it, not a substitute.
     QCOMPARE(QFontInfo(f.active()->Text1->font()).family(), QStringLiteral("DejaVu Sans Mono"));
 }
 
-void tst_WorkspaceCommands::readerSetsSizeAndFont()
+void TestWorkspaceCommands::readerSetsSizeAndFont()
 {
     FrameFixture f;
     const QPoint place = f.frame()->pos();
     writeTestFile(configPath(), workspace(" 9000", " 6000", "Courier New", "False", " 9.75"));
 
-    ReadWorkspaceFile(f.frame(), configPath());
+    loadWorkspaceFile(f.frame(), configPath());
 
     QCOMPARE(frameOuterTwips(f.frame()), QSizeF(9000, 6000));
     QCOMPARE(f.frame()->pos(), place);
-    QCOMPARE(App().DocFontName, QStringLiteral("Courier New"));
-    QCOMPARE(App().DocFontBold, QStringLiteral("False"));
-    QCOMPARE(App().DocFontSize, qint16(10));
+    QCOMPARE(appState().DocFontName, QStringLiteral("Courier New"));
+    QCOMPARE(appState().DocFontBold, QStringLiteral("False"));
+    QCOMPARE(appState().DocFontSize, qint16(10));
     CreateUntitledDoc();
     QCOMPARE(fontOf(f.active()->Text1), QStringLiteral("Courier New, False, 10"));
 }
 
-void tst_WorkspaceCommands::readerFallbacks_data()
+void TestWorkspaceCommands::readerFallbacks_data()
 {
     QTest::addColumn<QByteArray>("bytes"); // "missing": no file
     QTest::addColumn<QSizeF>("outer"); // 0 for a side at its size at creation
@@ -129,7 +129,7 @@ void tst_WorkspaceCommands::readerFallbacks_data()
         "False", " 32768") << QSizeF(0, 6000) << "Courier New, False, 10";
 }
 
-void tst_WorkspaceCommands::readerFallbacks()
+void TestWorkspaceCommands::readerFallbacks()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QSizeF, outer);
@@ -140,7 +140,7 @@ void tst_WorkspaceCommands::readerFallbacks()
         writeTestFile(configPath(), bytes);
     }
 
-    ReadWorkspaceFile(f.frame(), configPath());
+    loadWorkspaceFile(f.frame(), configPath());
 
     const QSizeF expected(outer.width() > 0 ? outer.width() : atCreation.width(),
         outer.height() > 0 ? outer.height() : atCreation.height());
@@ -149,12 +149,12 @@ void tst_WorkspaceCommands::readerFallbacks()
     QCOMPARE(fontOf(f.active()->Text1), font);
 }
 
-void tst_WorkspaceCommands::documentSaveWorkspace()
+void TestWorkspaceCommands::documentSaveWorkspace()
 {
     FrameFixture f;
     const QByteArray before = workspace(" 1", " 2", "Old", "True", " 3");
     writeTestFile(configPath(), before);
-    App().ConfigPath = configPath();
+    appState().ConfigPath = configPath();
     setOuterSize(f.frame(), QSize(600, 400));
     RichTextBox *editor = f.active()->Text1;
     editor->setFontName(QStringLiteral("Courier New"));
@@ -167,17 +167,17 @@ void tst_WorkspaceCommands::documentSaveWorkspace()
         testFileBytes(configPath()), workspace(" 9000", " 6000", "Courier New", "False", " 9.75"));
     QVERIFY(f.dialogs.asked().isEmpty());
     // The running program keeps the font it started with.
-    QCOMPARE(App().DocFontName, QStringLiteral("DejaVu Sans Mono"));
+    QCOMPARE(appState().DocFontName, QStringLiteral("DejaVu Sans Mono"));
     CreateUntitledDoc();
     QCOMPARE(fontOf(f.active()->Text1), QStringLiteral("DejaVu Sans Mono, False, 10"));
 }
 
-void tst_WorkspaceCommands::frameSaveWorkspace()
+void TestWorkspaceCommands::frameSaveWorkspace()
 {
     FrameFixture f;
     const QByteArray before = workspace(" 1", " 2", "Courier New", "True", " 12");
     writeTestFile(configPath(), before);
-    App().ConfigPath = configPath();
+    appState().ConfigPath = configPath();
     f.active()->close();
     setOuterSize(f.frame(), QSize(640, 480));
 
@@ -188,14 +188,14 @@ void tst_WorkspaceCommands::frameSaveWorkspace()
 
     // Read at the next start.
     FrameFixture next;
-    ReadWorkspaceFile(next.frame(), configPath());
+    loadWorkspaceFile(next.frame(), configPath());
     QCOMPARE(frameOuterTwips(next.frame()), QSizeF(9600, 7200));
 }
 
-void tst_WorkspaceCommands::longFontNameIsCut()
+void TestWorkspaceCommands::longFontNameIsCut()
 {
     FrameFixture f;
-    App().ConfigPath = configPath();
+    appState().ConfigPath = configPath();
     f.active()->Text1->setFontName(QString(27, QLatin1Char('a')) + QStringLiteral("\u00e9b"));
 
     FrameFixture::choose(f.active(), "SaveWorkSpaceMenu");
@@ -205,7 +205,7 @@ void tst_WorkspaceCommands::longFontNameIsCut()
     QVERIFY(f.dialogs.asked().isEmpty());
 }
 
-void tst_WorkspaceCommands::failureIsShown_data()
+void TestWorkspaceCommands::failureIsShown_data()
 {
     QTest::addColumn<bool>("fromFrame");
 
@@ -213,11 +213,11 @@ void tst_WorkspaceCommands::failureIsShown_data()
     QTest::newRow("document window") << false;
 }
 
-void tst_WorkspaceCommands::failureIsShown()
+void TestWorkspaceCommands::failureIsShown()
 {
     QFETCH(bool, fromFrame);
     FrameFixture f;
-    App().ConfigPath = m_dir->filePath("missing/config.dat");
+    appState().ConfigPath = m_dir->filePath("missing/config.dat");
     if (fromFrame) {
         f.active()->close();
     }
@@ -234,5 +234,5 @@ void tst_WorkspaceCommands::failureIsShown()
     QCOMPARE(message.title, QStringLiteral("Tarnwick"));
 }
 
-QTEST_MAIN(tst_WorkspaceCommands)
+QTEST_MAIN(TestWorkspaceCommands)
 #include "tst_WorkspaceCommands.moc"

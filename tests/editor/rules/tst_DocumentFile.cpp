@@ -27,7 +27,7 @@ QByteArray allHighBytes()
 }
 } // namespace
 
-class tst_DocumentFile : public QObject
+class TestDocumentFile : public QObject
 {
     Q_OBJECT
 
@@ -68,13 +68,13 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-void tst_DocumentFile::init()
+void TestDocumentFile::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
 }
 
-QString tst_DocumentFile::makeFile(const QString &name, const QByteArray &bytes)
+QString TestDocumentFile::makeFile(const QString &name, const QByteArray &bytes)
 {
     const QString path = m_dir->filePath(name);
     QDir().mkpath(QFileInfo(path).path());
@@ -85,13 +85,13 @@ QString tst_DocumentFile::makeFile(const QString &name, const QByteArray &bytes)
     return path;
 }
 
-QByteArray tst_DocumentFile::contentOf(const QString &name)
+QByteArray TestDocumentFile::contentOf(const QString &name)
 {
     QFile file(m_dir->filePath(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<can't read>");
 }
 
-void tst_DocumentFile::readsTextAndEncoding_data()
+void TestDocumentFile::readsTextAndEncoding_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
@@ -129,7 +129,7 @@ void tst_DocumentFile::readsTextAndEncoding_data()
         << QByteArray("\xff\xfeh\0i", 5) << QString::fromUtf16(u"\u00ff\u00feh\0i", 5) << cp1252;
 }
 
-void tst_DocumentFile::readsTextAndEncoding()
+void TestDocumentFile::readsTextAndEncoding()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
@@ -142,7 +142,7 @@ void tst_DocumentFile::readsTextAndEncoding()
     QCOMPARE(read.encoding, encoding);
 }
 
-void tst_DocumentFile::readReportsCantOpen_data()
+void TestDocumentFile::readReportsCantOpen_data()
 {
     QTest::addColumn<QString>("name");
 
@@ -157,7 +157,7 @@ void tst_DocumentFile::readReportsCantOpen_data()
     QTest::newRow("a link to random bytes") << "urandom";
 }
 
-void tst_DocumentFile::readReportsCantOpen()
+void TestDocumentFile::readReportsCantOpen()
 {
     QFETCH(QString, name);
     QDir(m_dir->path()).mkdir("folder");
@@ -174,7 +174,7 @@ void tst_DocumentFile::readReportsCantOpen()
     QVERIFY(read.text.isEmpty());
 }
 
-void tst_DocumentFile::readReportsCantRead()
+void TestDocumentFile::readReportsCantRead()
 {
     // Opens for anyone, but reading from its start fails.
     const QString unreadable = QStringLiteral("/proc/self/mem");
@@ -189,7 +189,7 @@ void tst_DocumentFile::readReportsCantRead()
     QVERIFY(read.text.isEmpty());
 }
 
-void tst_DocumentFile::readsDrivePathsThroughTheMapping()
+void TestDocumentFile::readsDrivePathsThroughTheMapping()
 {
     qputenv("TARNWICK_DRIVE_C", QFile::encodeName(m_dir->path()));
     makeFile("windows/win.ini", "[windows]\r\n");
@@ -203,7 +203,7 @@ void tst_DocumentFile::readsDrivePathsThroughTheMapping()
     QCOMPARE(otherDrive.status, DocumentText::Status::CantOpen);
 }
 
-void tst_DocumentFile::sizeAgainstTheOpenLimit_data()
+void TestDocumentFile::sizeAgainstTheOpenLimit_data()
 {
     QTest::addColumn<qint64>("size"); // -1: no file
     QTest::addColumn<DocumentText::Status>("status");
@@ -214,7 +214,7 @@ void tst_DocumentFile::sizeAgainstTheOpenLimit_data()
     QTest::newRow("no such file") << qint64(-1) << DocumentText::Status::CantOpen;
 }
 
-void tst_DocumentFile::sizeAgainstTheOpenLimit()
+void TestDocumentFile::sizeAgainstTheOpenLimit()
 {
     QFETCH(qint64, size);
     QFETCH(DocumentText::Status, status);
@@ -233,7 +233,7 @@ void tst_DocumentFile::sizeAgainstTheOpenLimit()
     QCOMPARE(readDocumentFile(path).ok(), size >= 0);
 }
 
-void tst_DocumentFile::limitCountsTheBytesRead()
+void TestDocumentFile::limitCountsTheBytesRead()
 {
     // Files in /proc report a size of 0 but hold text.
     const QString path = QStringLiteral("/proc/self/status");
@@ -245,7 +245,7 @@ void tst_DocumentFile::limitCountsTheBytesRead()
     QVERIFY(readDocumentFile(path).text.size() > 10);
 }
 
-void tst_DocumentFile::writeAddsCrLf_data()
+void TestDocumentFile::writeAddsCrLf_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
@@ -255,7 +255,7 @@ void tst_DocumentFile::writeAddsCrLf_data()
     QTest::newRow("ends in a line end") << "a\r\n" << QByteArray("a\r\n\r\n");
 }
 
-void tst_DocumentFile::writeAddsCrLf()
+void TestDocumentFile::writeAddsCrLf()
 {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
@@ -265,7 +265,7 @@ void tst_DocumentFile::writeAddsCrLf()
     QCOMPARE(contentOf("out.txt"), bytes);
 }
 
-void tst_DocumentFile::roundTripKeepsEveryByte_data()
+void TestDocumentFile::roundTripKeepsEveryByte_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<DocumentEncoding>("encoding");
@@ -284,7 +284,7 @@ void tst_DocumentFile::roundTripKeepsEveryByte_data()
         << QByteArray("\xef\xbb\xbf\xc3\xa9") << DocumentEncoding::Utf8;
 }
 
-void tst_DocumentFile::roundTripKeepsEveryByte()
+void TestDocumentFile::roundTripKeepsEveryByte()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(DocumentEncoding, encoding);
@@ -301,7 +301,7 @@ void tst_DocumentFile::roundTripKeepsEveryByte()
     QCOMPARE(contentOf("doc.txt"), bytes + lineEnd);
 }
 
-void tst_DocumentFile::encodingForWrite_data()
+void TestDocumentFile::encodingForWrite_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<DocumentEncoding>("read");
@@ -323,7 +323,7 @@ void tst_DocumentFile::encodingForWrite_data()
         << "caf\u00e9" << utf8 << utf8 << QByteArray("caf\xc3\xa9\r\n");
 }
 
-void tst_DocumentFile::encodingForWrite()
+void TestDocumentFile::encodingForWrite()
 {
     QFETCH(QString, text);
     QFETCH(DocumentEncoding, read);
@@ -335,7 +335,7 @@ void tst_DocumentFile::encodingForWrite()
     QCOMPARE(contentOf("out.txt"), bytes);
 }
 
-void tst_DocumentFile::writeReplacesExistingFile()
+void TestDocumentFile::writeReplacesExistingFile()
 {
     const QString path = makeFile("doc.txt", QByteArray(5000, 'x'));
 
@@ -345,7 +345,7 @@ void tst_DocumentFile::writeReplacesExistingFile()
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList { "doc.txt" });
 }
 
-void tst_DocumentFile::writeFailureIsDescribed_data()
+void TestDocumentFile::writeFailureIsDescribed_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("error");
@@ -355,7 +355,7 @@ void tst_DocumentFile::writeFailureIsDescribed_data()
     QTest::newRow("a folder") << "folder" << EISDIR;
 }
 
-void tst_DocumentFile::writeFailureIsDescribed()
+void TestDocumentFile::writeFailureIsDescribed()
 {
     QFETCH(QString, name);
     QFETCH(int, error);
@@ -368,7 +368,7 @@ void tst_DocumentFile::writeFailureIsDescribed()
     QVERIFY(!QFileInfo::exists(m_dir->filePath("missing")));
 }
 
-void tst_DocumentFile::failedWriteLeavesOldFileWhole()
+void TestDocumentFile::failedWriteLeavesOldFileWhole()
 {
     const QByteArray old("old content\r\n");
     const QString path = makeFile("doc.txt", old);
@@ -389,7 +389,7 @@ void tst_DocumentFile::failedWriteLeavesOldFileWhole()
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList { "doc.txt" });
 }
 
-void tst_DocumentFile::readOnlyFileIsNotReplaced()
+void TestDocumentFile::readOnlyFileIsNotReplaced()
 {
     if (geteuid() == 0) {
         QSKIP("root may write any file");
@@ -402,7 +402,7 @@ void tst_DocumentFile::readOnlyFileIsNotReplaced()
     QCOMPARE(contentOf("doc.txt"), QByteArray("old\r\n"));
 }
 
-void tst_DocumentFile::writesInFolderThatCantHoldTemporaryFile()
+void TestDocumentFile::writesInFolderThatCantHoldTemporaryFile()
 {
     const QString path = makeFile("locked/doc.txt", "old\r\n");
     const QString folder = m_dir->filePath("locked");
@@ -416,7 +416,7 @@ void tst_DocumentFile::writesInFolderThatCantHoldTemporaryFile()
     QCOMPARE(contentOf("locked/doc.txt"), QByteArray("new\r\n"));
 }
 
-void tst_DocumentFile::writesIntoPipeWithoutReplacingIt()
+void TestDocumentFile::writesIntoPipeWithoutReplacingIt()
 {
     const QString path = m_dir->filePath("pipe");
     QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
@@ -433,7 +433,7 @@ void tst_DocumentFile::writesIntoPipeWithoutReplacingIt()
     QVERIFY(!QFileInfo(path).isFile());
 }
 
-void tst_DocumentFile::pipeWithoutReaderFailsAtOnce()
+void TestDocumentFile::pipeWithoutReaderFailsAtOnce()
 {
     const QString path = m_dir->filePath("pipe");
     QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
@@ -443,7 +443,7 @@ void tst_DocumentFile::pipeWithoutReaderFailsAtOnce()
     QVERIFY(!QFileInfo(path).isFile());
 }
 
-void tst_DocumentFile::writesDrivePathsThroughTheMapping()
+void TestDocumentFile::writesDrivePathsThroughTheMapping()
 {
     qputenv("TARNWICK_DRIVE_C", QFile::encodeName(m_dir->path()));
     makeFile("Config.Sys", "FILES=30\r\n");
@@ -461,5 +461,5 @@ void tst_DocumentFile::writesDrivePathsThroughTheMapping()
     QCOMPARE(otherDrive, qt_error_string(ENOENT));
 }
 
-QTEST_GUILESS_MAIN(tst_DocumentFile)
+QTEST_GUILESS_MAIN(TestDocumentFile)
 #include "tst_DocumentFile.moc"

@@ -17,7 +17,7 @@ QStringList storedKeys()
 {
     QStringList values;
     for (int number = 1; number <= 5; ++number) {
-        values.append(GetSetting(Application, Section, "RecentFile" + QString::number(number)));
+        values.append(getSetting(Application, Section, "RecentFile" + QString::number(number)));
     }
     return values;
 }
@@ -26,7 +26,7 @@ void fillStore(const QStringList &values)
 {
     for (int i = 0; i < values.size(); ++i) {
         if (!values.at(i).isEmpty()) {
-            SaveSetting(Application, Section, "RecentFile" + QString::number(i + 1), values.at(i));
+            saveSetting(Application, Section, "RecentFile" + QString::number(i + 1), values.at(i));
         }
     }
 }
@@ -52,7 +52,7 @@ QStringList described(const QList<RecentMenuItem> &items)
 const QStringList FiveEntries { "/e1", "/e2", "/e3", "/e4", "/e5" };
 } // namespace
 
-class tst_RecentFiles : public QObject
+class TestRecentFiles : public QObject
 {
     Q_OBJECT
 
@@ -74,17 +74,17 @@ private:
     std::unique_ptr<TempSettings> m_settings;
 };
 
-void tst_RecentFiles::init()
+void TestRecentFiles::init()
 {
     m_settings = std::make_unique<TempSettings>();
 }
 
-void tst_RecentFiles::cleanup()
+void TestRecentFiles::cleanup()
 {
     m_settings.reset();
 }
 
-void tst_RecentFiles::recordRecentFile_data()
+void TestRecentFiles::recordRecentFile_data()
 {
     QTest::addColumn<QStringList>("before");
     QTest::addColumn<QStringList>("opened");
@@ -115,7 +115,7 @@ void tst_RecentFiles::recordRecentFile_data()
         "/c" } << QStringList { "/x" } << true << QStringList { "/x", "/a", "/c", "/c" };
 }
 
-void tst_RecentFiles::recordRecentFile()
+void TestRecentFiles::recordRecentFile()
 {
     QFETCH(QStringList, before);
     QFETCH(QStringList, opened);
@@ -125,24 +125,24 @@ void tst_RecentFiles::recordRecentFile()
 
     bool changed = false;
     for (const QString &path : opened) {
-        changed = RecordRecentFile(path);
+        changed = storeRecentFile(path);
     }
 
     QCOMPARE(changed, lastChanged);
     QCOMPARE(storedKeys(), padded(after));
 }
 
-void tst_RecentFiles::keysAreCreatedInOrder()
+void TestRecentFiles::keysAreCreatedInOrder()
 {
-    RecordRecentFile("/a.txt");
-    RecordRecentFile("/b.txt");
+    storeRecentFile("/a.txt");
+    storeRecentFile("/b.txt");
 
     QSettings store(QSettings::IniFormat, QSettings::UserScope, Application, Application);
     store.beginGroup(Section);
     QCOMPARE(store.childKeys(), (QStringList { "RecentFile1", "RecentFile2" }));
 }
 
-void tst_RecentFiles::entries_data()
+void TestRecentFiles::entries_data()
 {
     QTest::addColumn<QStringList>("stored");
     QTest::addColumn<QStringList>("entries");
@@ -155,16 +155,16 @@ void tst_RecentFiles::entries_data()
     QTest::newRow("no entry 1") << QStringList { "", "/b" } << QStringList();
 }
 
-void tst_RecentFiles::entries()
+void TestRecentFiles::entries()
 {
     QFETCH(QStringList, stored);
     QFETCH(QStringList, entries);
     fillStore(stored);
 
-    QCOMPARE(RecentFileEntries(), entries);
+    QCOMPARE(recentFileEntries(), entries);
 }
 
-void tst_RecentFiles::menuItems_data()
+void TestRecentFiles::menuItems_data()
 {
     QTest::addColumn<RecentMenuOwner>("owner");
     QTest::addColumn<QStringList>("entries");
@@ -184,33 +184,33 @@ void tst_RecentFiles::menuItems_data()
         << QStringList { "0 separator", "1 /e1", "2 /e2", "3 /e3", "4 /e4", "5 /e5" };
 }
 
-void tst_RecentFiles::menuItems()
+void TestRecentFiles::menuItems()
 {
     QFETCH(RecentMenuOwner, owner);
     QFETCH(QStringList, entries);
     QFETCH(QStringList, items);
 
-    QCOMPARE(described(RecentMenuItems(owner, entries)), items);
+    QCOMPARE(described(recentMenuItems(owner, entries)), items);
 }
 
-void tst_RecentFiles::firstOpenFillsBothMenus()
+void TestRecentFiles::firstOpenFillsBothMenus()
 {
-    QVERIFY(RecentMenuItems(RecentMenuOwner::Frame, RecentFileEntries()).isEmpty());
+    QVERIFY(recentMenuItems(RecentMenuOwner::Frame, recentFileEntries()).isEmpty());
 
-    RecordRecentFile("/home/user/a.txt");
+    storeRecentFile("/home/user/a.txt");
 
-    QCOMPARE(described(RecentMenuItems(RecentMenuOwner::Frame, RecentFileEntries())),
+    QCOMPARE(described(recentMenuItems(RecentMenuOwner::Frame, recentFileEntries())),
         QStringList { "0 /home/user/a.txt" });
-    QCOMPARE(described(RecentMenuItems(RecentMenuOwner::DocumentWindow, RecentFileEntries())),
+    QCOMPARE(described(recentMenuItems(RecentMenuOwner::DocumentWindow, recentFileEntries())),
         (QStringList { "0 separator", "1 /home/user/a.txt" }));
 }
 
-void tst_RecentFiles::designCaptions()
+void TestRecentFiles::designCaptions()
 {
-    QCOMPARE(RecentMenuDesignCaption(0), QStringLiteral("-"));
-    QCOMPARE(RecentMenuDesignCaption(1), QStringLiteral("RecentFile1"));
-    QCOMPARE(RecentMenuDesignCaption(5), QStringLiteral("RecentFile5"));
+    QCOMPARE(recentMenuDesignCaption(0), QStringLiteral("-"));
+    QCOMPARE(recentMenuDesignCaption(1), QStringLiteral("RecentFile1"));
+    QCOMPARE(recentMenuDesignCaption(5), QStringLiteral("RecentFile5"));
 }
 
-QTEST_GUILESS_MAIN(tst_RecentFiles)
+QTEST_GUILESS_MAIN(TestRecentFiles)
 #include "tst_RecentFiles.moc"

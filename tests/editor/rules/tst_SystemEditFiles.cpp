@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class tst_SystemEditFiles : public QObject
+class TestSystemEditFiles : public QObject
 {
     Q_OBJECT
 
@@ -15,14 +15,14 @@ private slots:
     void eachOpensUnderDriveC();
 };
 
-void tst_SystemEditFiles::fiveFilesInOrder()
+void TestSystemEditFiles::fiveFilesInOrder()
 {
-    QCOMPARE(SystemEditFiles(),
+    QCOMPARE(systemEditFiles(),
         (QStringList { "C:\\AUTOEXEC.BAT", "C:\\CONFIG.SYS", "C:\\WINDOWS\\WIN.INI",
             "C:\\WINDOWS\\SYSTEM.INI", "C:\\WINDOWS\\PROTOCOL.INI" }));
 }
 
-void tst_SystemEditFiles::eachOpensUnderDriveC()
+void TestSystemEditFiles::eachOpensUnderDriveC()
 {
     QTemporaryDir drive;
     QVERIFY(drive.isValid());
@@ -37,17 +37,17 @@ void tst_SystemEditFiles::eachOpensUnderDriveC()
     qputenv("TARNWICK_DRIVE_C", QFile::encodeName(drive.path()));
 
     QStringList texts;
-    for (const QString &path : SystemEditFiles()) {
+    for (const QString &path : systemEditFiles()) {
         const DocumentText read = readDocumentFile(path);
         texts.append(read.ok() ? read.text : "can't open " + path);
     }
     QFile::remove(drive.filePath("Windows/protocol.ini"));
-    const DocumentText missing = readDocumentFile(SystemEditFiles().last());
+    const DocumentText missing = readDocumentFile(systemEditFiles().last());
     qunsetenv("TARNWICK_DRIVE_C");
 
     QCOMPARE(texts, onDisk);
     QCOMPARE(missing.status, DocumentText::Status::CantOpen);
 }
 
-QTEST_GUILESS_MAIN(tst_SystemEditFiles)
+QTEST_GUILESS_MAIN(TestSystemEditFiles)
 #include "tst_SystemEditFiles.moc"

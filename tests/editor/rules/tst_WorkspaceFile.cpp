@@ -32,7 +32,7 @@ QString describe(const WorkspaceValues &values)
 }
 } // namespace
 
-class tst_WorkspaceFile : public QObject
+class TestWorkspaceFile : public QObject
 {
     Q_OBJECT
 
@@ -72,13 +72,13 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-void tst_WorkspaceFile::init()
+void TestWorkspaceFile::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
 }
 
-QString tst_WorkspaceFile::makeFile(const QByteArray &bytes)
+QString TestWorkspaceFile::makeFile(const QByteArray &bytes)
 {
     QFile file(path());
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
@@ -87,20 +87,20 @@ QString tst_WorkspaceFile::makeFile(const QByteArray &bytes)
     return path();
 }
 
-QByteArray tst_WorkspaceFile::content() const
+QByteArray TestWorkspaceFile::content() const
 {
     QFile file(path());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<can't read>");
 }
 
-void tst_WorkspaceFile::documentWriterRewritesRecords3To7()
+void TestWorkspaceFile::documentWriterRewritesRecords3To7()
 {
     const QByteArray head = reserved('\x11') + reserved('\x22');
     makeFile(head + workspaceRecord(" 8550") + workspaceRecord(" 5250")
         + workspaceRecord("DejaVu Sans Mono") + workspaceRecord("True") + workspaceRecord(" 12")
         + Trailer);
 
-    const QString error = SaveDocumentWorkspace(
+    const QString error = saveDocumentWorkspace(
         path(), QSizeF(9000, 6000), WorkspaceFont { "Courier New", false, 9.75 });
 
     QCOMPARE(error, QString());
@@ -109,7 +109,7 @@ void tst_WorkspaceFile::documentWriterRewritesRecords3To7()
             + workspaceRecord("False") + workspaceRecord(" 9.75") + Trailer);
 }
 
-void tst_WorkspaceFile::frameWriterRewritesRecords3And4()
+void TestWorkspaceFile::frameWriterRewritesRecords3And4()
 {
     // The font records keep every byte, also what lies after their texts.
     const QByteArray head = reserved('\x11') + reserved('\x22');
@@ -117,13 +117,13 @@ void tst_WorkspaceFile::frameWriterRewritesRecords3And4()
     font[30 + 20] = 'x';
     makeFile(head + workspaceRecord(" 8550") + workspaceRecord(" 5250") + font + Trailer);
 
-    QCOMPARE(SaveFrameWorkspace(path(), QSizeF(12345, 6789)), QString());
+    QCOMPARE(saveFrameWorkspace(path(), QSizeF(12345, 6789)), QString());
 
     QCOMPARE(
         content(), head + workspaceRecord(" 12345") + workspaceRecord(" 6789") + font + Trailer);
 }
 
-void tst_WorkspaceFile::writersCreateMissingFile_data()
+void TestWorkspaceFile::writersCreateMissingFile_data()
 {
     QTest::addColumn<bool>("withFont");
     QTest::addColumn<QByteArray>("bytes");
@@ -135,43 +135,43 @@ void tst_WorkspaceFile::writersCreateMissingFile_data()
             + workspaceRecord("Courier New") + workspaceRecord("True") + workspaceRecord(" 10");
 }
 
-void tst_WorkspaceFile::writersCreateMissingFile()
+void TestWorkspaceFile::writersCreateMissingFile()
 {
     QFETCH(bool, withFont);
     QFETCH(QByteArray, bytes);
 
     const QString error = withFont
-        ? SaveDocumentWorkspace(path(), QSizeF(8550, 5250), { "Courier New", true, 10 })
-        : SaveFrameWorkspace(path(), QSizeF(8550, 5250));
+        ? saveDocumentWorkspace(path(), QSizeF(8550, 5250), { "Courier New", true, 10 })
+        : saveFrameWorkspace(path(), QSizeF(8550, 5250));
 
     QCOMPARE(error, QString());
     QCOMPARE(content(), bytes);
 }
 
-void tst_WorkspaceFile::shortFileIsFilledUp()
+void TestWorkspaceFile::shortFileIsFilledUp()
 {
     const QByteArray start = reserved('\x11') + QByteArray("\x01\x00", 2) + "7";
     makeFile(start);
 
-    QCOMPARE(SaveFrameWorkspace(path(), QSizeF(8550, 5250)), QString());
+    QCOMPARE(saveFrameWorkspace(path(), QSizeF(8550, 5250)), QString());
 
     QCOMPARE(content(),
         start + QByteArray(27, '\0') + workspaceRecord(" 8550") + workspaceRecord(" 5250"));
 }
 
-void tst_WorkspaceFile::fontNameOf28BytesFillsItsRecord()
+void TestWorkspaceFile::fontNameOf28BytesFillsItsRecord()
 {
     const QByteArray name("Twenty-Eight Bytes Font Name");
     QCOMPARE(name.size(), 28);
 
-    QCOMPARE(SaveDocumentWorkspace(path(), QSizeF(8550, 5250), { name, false, 10 }), QString());
+    QCOMPARE(saveDocumentWorkspace(path(), QSizeF(8550, 5250), { name, false, 10 }), QString());
 
     const QByteArray bytes = content();
     QCOMPARE(bytes.mid(120, 30), QByteArray("\x1c\x00", 2) + name);
-    QCOMPARE(ReadWorkspace(path()).fontName, std::optional<QString>(name));
+    QCOMPARE(readWorkspace(path()).fontName, std::optional<QString>(name));
 }
 
-void tst_WorkspaceFile::longFontNameIsCutAtWholeCharacter_data()
+void TestWorkspaceFile::longFontNameIsCutAtWholeCharacter_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("stored");
@@ -186,18 +186,18 @@ void tst_WorkspaceFile::longFontNameIsCutAtWholeCharacter_data()
         << QString(a26) + QString::fromUtf8("\xf0\x9d\x84\x9e") << a26;
 }
 
-void tst_WorkspaceFile::longFontNameIsCutAtWholeCharacter()
+void TestWorkspaceFile::longFontNameIsCutAtWholeCharacter()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, stored);
 
-    QCOMPARE(SaveDocumentWorkspace(path(), QSizeF(8550, 5250), { name, false, 10 }), QString());
+    QCOMPARE(saveDocumentWorkspace(path(), QSizeF(8550, 5250), { name, false, 10 }), QString());
 
     QCOMPARE(content().mid(120, 30), workspaceRecord(stored));
     QCOMPARE(content().mid(150), workspaceRecord("False") + workspaceRecord(" 10"));
 }
 
-void tst_WorkspaceFile::writeFailureIsDescribed_data()
+void TestWorkspaceFile::writeFailureIsDescribed_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("error");
@@ -209,7 +209,7 @@ void tst_WorkspaceFile::writeFailureIsDescribed_data()
     QTest::newRow("a fifo") << "fifo" << ESPIPE;
 }
 
-void tst_WorkspaceFile::writeFailureIsDescribed()
+void TestWorkspaceFile::writeFailureIsDescribed()
 {
     QFETCH(QString, name);
     QFETCH(int, error);
@@ -221,13 +221,13 @@ void tst_WorkspaceFile::writeFailureIsDescribed()
     QCOMPARE(mkfifo(QFile::encodeName(m_dir->filePath("fifo")).constData(), 0600), 0);
 
     const QString target = m_dir->filePath(name);
-    QCOMPARE(SaveFrameWorkspace(target, QSizeF(8550, 5250)), qt_error_string(error));
-    QCOMPARE(SaveDocumentWorkspace(target, QSizeF(8550, 5250), { "Arial", false, 10 }),
+    QCOMPARE(saveFrameWorkspace(target, QSizeF(8550, 5250)), qt_error_string(error));
+    QCOMPARE(saveDocumentWorkspace(target, QSizeF(8550, 5250), { "Arial", false, 10 }),
         qt_error_string(error));
     QCOMPARE(QFileInfo(m_dir->filePath("file")).size(), 0);
 }
 
-void tst_WorkspaceFile::numberTextAsWritten_data()
+void TestWorkspaceFile::numberTextAsWritten_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("text");
@@ -242,7 +242,7 @@ void tst_WorkspaceFile::numberTextAsWritten_data()
     QTest::newRow("rounds up to whole") << 9.99999 << " 10";
 }
 
-void tst_WorkspaceFile::numberTextAsWritten()
+void TestWorkspaceFile::numberTextAsWritten()
 {
     QFETCH(double, value);
     QFETCH(QString, text);
@@ -250,7 +250,7 @@ void tst_WorkspaceFile::numberTextAsWritten()
     QCOMPARE(workspaceNumberText(value), text);
 }
 
-void tst_WorkspaceFile::numberTextAsRead_data()
+void TestWorkspaceFile::numberTextAsRead_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("value");
@@ -267,7 +267,7 @@ void tst_WorkspaceFile::numberTextAsRead_data()
     QTest::newRow("blank inside") << "1 2" << 1.0;
 }
 
-void tst_WorkspaceFile::numberTextAsRead()
+void TestWorkspaceFile::numberTextAsRead()
 {
     QFETCH(QString, text);
     QFETCH(double, value);
@@ -275,7 +275,7 @@ void tst_WorkspaceFile::numberTextAsRead()
     QCOMPARE(workspaceNumber(text), value);
 }
 
-void tst_WorkspaceFile::readerTakesUsableValues_data()
+void TestWorkspaceFile::readerTakesUsableValues_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("values");
@@ -322,21 +322,21 @@ void tst_WorkspaceFile::readerTakesUsableValues_data()
                                      << "9000 x 6000, [Caf\u00e9 Mono], False, 10";
 }
 
-void tst_WorkspaceFile::readerTakesUsableValues()
+void TestWorkspaceFile::readerTakesUsableValues()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, values);
 
-    QCOMPARE(describe(ReadWorkspace(makeFile(bytes))), values);
+    QCOMPARE(describe(readWorkspace(makeFile(bytes))), values);
 }
 
-void tst_WorkspaceFile::readerWithoutFile()
+void TestWorkspaceFile::readerWithoutFile()
 {
-    QCOMPARE(describe(ReadWorkspace(path())), QStringLiteral("- x -, [-], -, -"));
+    QCOMPARE(describe(readWorkspace(path())), QStringLiteral("- x -, [-], -, -"));
     QVERIFY(!QFileInfo::exists(path()));
 }
 
-void tst_WorkspaceFile::readerReadsOnlyTheRecords()
+void TestWorkspaceFile::readerReadsOnlyTheRecords()
 {
     makeFile(reserved('r') + reserved('r') + workspaceRecord(" 9000") + workspaceRecord(" 6000")
         + workspaceRecord("Courier New") + workspaceRecord("True") + workspaceRecord(" 12"));
@@ -347,10 +347,10 @@ void tst_WorkspaceFile::readerReadsOnlyTheRecords()
     }
 
     QCOMPARE(
-        describe(ReadWorkspace(path())), QStringLiteral("9000 x 6000, [Courier New], True, 12"));
+        describe(readWorkspace(path())), QStringLiteral("9000 x 6000, [Courier New], True, 12"));
 }
 
-void tst_WorkspaceFile::readerTakesOnlyAPlainFile_data()
+void TestWorkspaceFile::readerTakesOnlyAPlainFile_data()
 {
     QTest::addColumn<QString>("name");
 
@@ -360,28 +360,28 @@ void tst_WorkspaceFile::readerTakesOnlyAPlainFile_data()
     QTest::newRow("a link to random bytes") << "urandom";
 }
 
-void tst_WorkspaceFile::readerTakesOnlyAPlainFile()
+void TestWorkspaceFile::readerTakesOnlyAPlainFile()
 {
     QFETCH(QString, name);
     const SpecialFiles special(
         m_dir->path(), reserved('r') + reserved('r') + workspaceRecord(" 9000"));
     QCOMPARE(special.failure(), QString());
 
-    const WorkspaceValues values = ReadWorkspace(m_dir->filePath(name));
+    const WorkspaceValues values = readWorkspace(m_dir->filePath(name));
 
     QCOMPARE(describe(values), QStringLiteral("- x -, [-], -, -"));
 }
 
-void tst_WorkspaceFile::savedWorkspaceReadsBack()
+void TestWorkspaceFile::savedWorkspaceReadsBack()
 {
-    QCOMPARE(SaveDocumentWorkspace(path(), QSizeF(9000, 6000), { "Courier New", false, 9.75 }),
+    QCOMPARE(saveDocumentWorkspace(path(), QSizeF(9000, 6000), { "Courier New", false, 9.75 }),
         QString());
 
     QCOMPARE(
-        describe(ReadWorkspace(path())), QStringLiteral("9000 x 6000, [Courier New], False, 10"));
+        describe(readWorkspace(path())), QStringLiteral("9000 x 6000, [Courier New], False, 10"));
 }
 
-void tst_WorkspaceFile::installedFileIsUsable()
+void TestWorkspaceFile::installedFileIsUsable()
 {
     const QString installed = joinPath(programFolder(), "config.dat");
     QFile file(installed);
@@ -391,7 +391,7 @@ void tst_WorkspaceFile::installedFileIsUsable()
     QCOMPARE(bytes.size(), 7 * 30);
     QCOMPARE(bytes.left(2), QByteArray(2, '\0'));
     QCOMPARE(bytes.mid(30, 2), QByteArray(2, '\0'));
-    const WorkspaceValues values = ReadWorkspace(installed);
+    const WorkspaceValues values = readWorkspace(installed);
     QVERIFY(values.frameWidth);
     QVERIFY(values.frameHeight);
     QCOMPARE(values.fontName, std::optional<QString>("DejaVu Sans Mono"));
@@ -399,5 +399,5 @@ void tst_WorkspaceFile::installedFileIsUsable()
     QCOMPARE(values.fontSize, std::optional<qint16>(10));
 }
 
-QTEST_GUILESS_MAIN(tst_WorkspaceFile)
+QTEST_GUILESS_MAIN(TestWorkspaceFile)
 #include "tst_WorkspaceFile.moc"

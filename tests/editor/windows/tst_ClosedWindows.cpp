@@ -1,9 +1,9 @@
 #include "editor/commands/OpenSaveCommands.h"
 #include "editor/windows/frmMDI.h"
 #include "editor/windows/frmNotePad.h"
-#include "textbox/RichTextBox.h"
 #include "support/FrameFixture.h"
 #include "support/TestFiles.h"
+#include "textbox/RichTextBox.h"
 
 #include <QPointer>
 #include <QTemporaryDir>
@@ -12,7 +12,7 @@
 
 // A closed document window keeps nothing of its text: the editor and the document holding the
 // text, its layout and its undo history are destroyed with it, however it was closed.
-class tst_ClosedWindows : public QObject
+class TestClosedWindows : public QObject
 {
     Q_OBJECT
 
@@ -22,7 +22,7 @@ private slots:
     void reopenedSlotStartsWithoutHistory();
 };
 
-void tst_ClosedWindows::closedWindowKeepsNoDocument_data()
+void TestClosedWindows::closedWindowKeepsNoDocument_data()
 {
     QTest::addColumn<bool>("typed");
     QTest::addColumn<QString>("how");
@@ -31,7 +31,7 @@ void tst_ClosedWindows::closedWindowKeepsNoDocument_data()
     QTest::newRow("loaded, closed without the question") << false << "unload";
 }
 
-void tst_ClosedWindows::closedWindowKeepsNoDocument()
+void TestClosedWindows::closedWindowKeepsNoDocument()
 {
     QFETCH(bool, typed);
     QFETCH(QString, how);
@@ -63,7 +63,7 @@ void tst_ClosedWindows::closedWindowKeepsNoDocument()
     QVERIFY(!f.documents().contains(doc));
 }
 
-void tst_ClosedWindows::reopenedSlotStartsWithoutHistory()
+void TestClosedWindows::reopenedSlotStartsWithoutHistory()
 {
     QTemporaryDir dir;
     FrameFixture f;
@@ -85,5 +85,5 @@ void tst_ClosedWindows::reopenedSlotStartsWithoutHistory()
     QVERIFY(!second->Text1->document()->isUndoAvailable());
 }
 
-QTEST_MAIN(tst_ClosedWindows)
+QTEST_MAIN(TestClosedWindows)
 #include "tst_ClosedWindows.moc"

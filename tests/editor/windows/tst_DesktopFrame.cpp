@@ -1,6 +1,6 @@
-#include "editor/rules/AppState.h"
 #include "editor/commands/FindCommands.h"
 #include "editor/commands/WorkspaceCommands.h"
+#include "editor/rules/AppState.h"
 #include "editor/windows/about.h"
 #include "editor/windows/frmFind.h"
 #include "editor/windows/frmMDI.h"
@@ -109,7 +109,7 @@ void TestDesktopFrame::saveRestartSaveKeepsTheRecords()
     {
         FrameFixture f;
         QVERIFY(framed(f.frame()));
-        App().ConfigPath = path;
+        appState().ConfigPath = path;
         f.frame()->resize(f.frame()->size() + grow);
         QTRY_COMPARE(X11Window::clientRect(f.frame()).size(), f.frame()->size());
         QVERIFY(outerSettles(f.frame(), &firstOuter));
@@ -129,11 +129,11 @@ void TestDesktopFrame::saveRestartSaveKeepsTheRecords()
         QVERIFY(outerSettles(f.frame(), &before));
 
         // Start-up's read of the workspace: the stored outer size, the place kept.
-        ReadWorkspaceFile(f.frame(), path);
+        loadWorkspaceFile(f.frame(), path);
         QTRY_COMPARE(X11Window::outerRect(f.frame()).size(), firstOuter.size());
         QTRY_COMPARE(X11Window::outerRect(f.frame()).topLeft(), before.topLeft());
 
-        App().ConfigPath = path;
+        appState().ConfigPath = path;
         if (fromDocument) {
             FrameFixture::choose(f.active(), "SaveWorkSpaceMenu");
         } else {
@@ -203,7 +203,7 @@ void TestDesktopFrame::helpWindowCentresOverTheFrame()
     QTRY_VERIFY(outerSettles(f.frame(), &frame) && frame.topLeft() == QPoint(60, 40));
     Dialogs::setParentWindow(f.frame());
 
-    QPointer<HelpWindow> help = HelpWindow::open(App().HelpPath, QStringLiteral("CONTENTS"));
+    QPointer<HelpWindow> help = HelpWindow::open(appState().HelpPath, QStringLiteral("CONTENTS"));
     QVERIFY(framed(help));
     QRect outer;
     QVERIFY(outerSettles(help, &outer));

@@ -85,7 +85,7 @@ void TestDesktopStartSize::sideAtAndBesideEachBound()
             + workspaceRecord("DejaVu Sans Mono") + workspaceRecord("False")
             + workspaceRecord(" 10"));
 
-    ReadWorkspaceFile(frame, path);
+    loadWorkspaceFile(frame, path);
 
     QCOMPARE(frame->size(), kept ? outer - border : atCreation);
 }

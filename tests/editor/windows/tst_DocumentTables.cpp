@@ -13,6 +13,8 @@ private slots:
     void neverShrinks();
     void changedIsKeptForTheCreator();
     void fullTablesGiveNoSlot();
+    void documentFlagsAreTheSlotsRecord();
+    void documentsStayWhereTheyAreAsTheTablesGrow();
 };
 
 void TestDocumentTables::startsWithOneSlotInUse()
@@ -80,6 +82,35 @@ void TestDocumentTables::fullTablesGiveNoSlot()
     QCOMPARE(tables.TakeDocSlot(), 0);
     tables.slot(7).Closed = -1;
     QCOMPARE(tables.TakeDocSlot(), 7);
+}
+
+void TestDocumentTables::documentFlagsAreTheSlotsRecord()
+{
+    DocumentTables tables;
+    Document &document = tables.document(1);
+    document.markChanged();
+    document.markClosed();
+    QCOMPARE(tables.slot(1).Changed, qint16(-1));
+    QCOMPARE(tables.slot(1).Closed, qint16(-1));
+    QCOMPARE(tables.HasOpenDocs(), qint16(0));
+    QCOMPARE(tables.TakeDocSlot(), 1);
+    QVERIFY(document.isOpen());
+    QVERIFY(document.isChanged());
+    document.markUnchanged();
+    QCOMPARE(tables.slot(1).Changed, qint16(0));
+}
+
+void TestDocumentTables::documentsStayWhereTheyAreAsTheTablesGrow()
+{
+    // A window keeps its document while other slots are made.
+    DocumentTables tables;
+    Document *first = &tables.document(1);
+    first->setCaption(QStringLiteral("first"));
+    for (int i = 0; i < 1000; ++i) {
+        tables.TakeDocSlot();
+    }
+    QCOMPARE(&tables.document(1), first);
+    QCOMPARE(first->caption(), QStringLiteral("first"));
 }
 
 QTEST_GUILESS_MAIN(TestDocumentTables)

@@ -2,8 +2,8 @@
 #include "editor/windows/frmFind.h"
 #include "editor/windows/frmMDI.h"
 #include "editor/windows/frmNotePad.h"
-#include "textbox/RichTextBox.h"
 #include "support/FrameFixture.h"
+#include "textbox/RichTextBox.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -3,8 +3,8 @@
 #include "editor/windows/frmMDI.h"
 #include "editor/windows/frmNotePad.h"
 #include "platform/HelpWindow.h"
-#include "textbox/RichTextBox.h"
 #include "support/FrameFixture.h"
+#include "textbox/RichTextBox.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -66,9 +66,9 @@ void TestHelpAndAbout::f1ShowsTheContents()
     QCOMPARE(f.dialogs.helps().size(), 1);
     const ScriptedDialogs::Question help = f.dialogs.helps().first();
     QCOMPARE(help.text, QStringLiteral("CONTENTS"));
-    QCOMPARE(help.title, App().HelpPath);
+    QCOMPARE(help.title, appState().HelpPath);
     const CommonDialog &dialog = f.frame()->CMDialog1;
-    QCOMPARE(dialog.HelpFile, App().HelpPath);
+    QCOMPARE(dialog.HelpFile, appState().HelpPath);
     QCOMPARE(dialog.HelpCommand, 257);
     QCOMPARE(dialog.HelpKey, QStringLiteral("CONTENTS"));
 
@@ -96,7 +96,7 @@ void TestHelpAndAbout::helpFromTheMenus()
     }
     QCOMPARE(f.dialogs.helps().size(), 1);
     QCOMPARE(f.dialogs.helps().first().text, QStringLiteral("CONTENTS"));
-    QCOMPARE(f.dialogs.helps().first().title, App().HelpPath);
+    QCOMPARE(f.dialogs.helps().first().title, appState().HelpPath);
 }
 
 void TestHelpAndAbout::aboutHidesTheFrameUntilClosed_data()

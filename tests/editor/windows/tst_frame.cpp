@@ -1,10 +1,10 @@
-#include "editor/rules/AppState.h"
 #include "editor/commands/DocumentCommands.h"
+#include "editor/rules/AppState.h"
 #include "editor/windows/frmMDI.h"
 #include "editor/windows/frmNotePad.h"
 #include "platform/Geometry.h"
-#include "textbox/RichTextBox.h"
 #include "support/FrameFixture.h"
+#include "textbox/RichTextBox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -80,11 +80,11 @@ void TestFrame::startUpLeavesOneUntitledDocument()
     QCOMPARE(f.frame()->tables().slotCount(), 1);
     QCOMPARE(f.frame()->tables().slot(1).Changed, qint16(0));
     QCOMPARE(f.frame()->windowTitle(), QStringLiteral("Tarnwick for Windows95 v1.06"));
-    QCOMPARE(App().AllDocsClosed, qint16(0));
-    QVERIFY(App().ConfigPath.endsWith(QLatin1String("/config.dat")));
-    QVERIFY(App().HelpPath.endsWith(QLatin1String("/tw.hlp")));
-    QVERIFY(App().DictionaryPath.endsWith(QLatin1String("/tw_spell.dat")));
-    QVERIFY(!App().ConfigPath.contains(QLatin1String("//")));
+    QCOMPARE(appState().AllDocsClosed, qint16(0));
+    QVERIFY(appState().ConfigPath.endsWith(QLatin1String("/config.dat")));
+    QVERIFY(appState().HelpPath.endsWith(QLatin1String("/tw.hlp")));
+    QVERIFY(appState().DictionaryPath.endsWith(QLatin1String("/tw_spell.dat")));
+    QVERIFY(!appState().ConfigPath.contains(QLatin1String("//")));
     QVERIFY(f.frame()->isVisible());
     QVERIFY(!f.frame()->isMaximized());
 }
@@ -204,7 +204,7 @@ void TestFrame::lastWindowClosing()
     QVERIFY(f.documentButtonsHidden());
     QVERIFY(f.frame()->SSCommand2->isVisible());
     QVERIFY(f.frame()->SSCommand1->isVisible());
-    QCOMPARE(App().AllDocsClosed, qint16(-1));
+    QCOMPARE(appState().AllDocsClosed, qint16(-1));
     QTRY_COMPARE(QApplication::focusWidget(), f.frame()->SSCommand2);
     QCOMPARE(
         menuBarTitles(f.frame()), QStringList({ "&File", "&Options", "System Edit", "&Help" }));
@@ -218,7 +218,7 @@ void TestFrame::documentButtonsComeBackWithNew()
     FrameFixture::choose(f.frame(), "mnuFNew");
     QVERIFY(f.documentButtonsShown());
     // New leaves AllDocsClosed for the Open command to clear.
-    QCOMPARE(App().AllDocsClosed, qint16(-1));
+    QCOMPARE(appState().AllDocsClosed, qint16(-1));
 }
 
 void TestFrame::menuBarFollowsTheActiveDocument()
