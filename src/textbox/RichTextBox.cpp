@@ -117,8 +117,7 @@ RichTextBox::QtPlace RichTextBox::toQt(int programPos) const
 {
     const QTextDocument *doc = document();
     programPos = qBound(0, programPos, textLength());
-    // The block b holding the position is the last one whose program start (Qt start + b) is at or
-    // before it.
+    // The block holding the position is the last one whose program start is at or before it.
     int low = 0;
     int high = doc->blockCount() - 1;
     while (low < high) {

@@ -83,7 +83,7 @@ void TestLineJoins::textLeavesJoinsOut()
     holdWithJoins(box, text, joins);
     QCOMPARE(box.document()->blockCount(), text.count(QLatin1Char('\n')) + 1 + joins.size());
     QCOMPARE(box.Text(), text);
-    QCOMPARE(box.TextLength(), text.size());
+    QCOMPARE(box.textLength(), text.size());
 }
 
 void TestLineJoins::everySelectionAcrossJoinsReadsBack_data()
@@ -160,7 +160,7 @@ void TestLineJoins::replacingAcrossJoins()
     expected.replace(start, length, replacement);
     expected = RichTextBox::toQtText(expected).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     QCOMPARE(box.Text(), expected);
-    QCOMPARE(box.TextLength(), expected.size());
+    QCOMPARE(box.textLength(), expected.size());
     QCOMPARE(box.SelStart(),
         start + int(RichTextBox::toQtText(replacement).size())
             + int(RichTextBox::toQtText(replacement).count(QLatin1Char('\n'))));
@@ -241,7 +241,7 @@ void TestLineJoins::longLinesAreCutIntoPieces()
     QCOMPARE(box.document()->blockCount() > lines, cut);
     QCOMPARE(box.document()->lineCount(), lines);
     QCOMPARE(box.Text(), text);
-    QCOMPARE(box.TextLength(), text.size());
+    QCOMPARE(box.textLength(), text.size());
     if (!cut) {
         return;
     }
