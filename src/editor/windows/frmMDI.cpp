@@ -167,7 +167,7 @@ void frmMDI::buildMenus()
     connect(mnuFExit, &QAction::triggered, this, &frmMDI::endProgram);
     connect(
         mnuOptions, &QMenu::aboutToShow, this, [this] { mnuOToolbar->setChecked(toolbarShown()); });
-    connect(mnuOToolbar, &QAction::triggered, this, [this] { toggleToolbar(mnuOToolbar); });
+    connect(mnuOToolbar, &QAction::triggered, this, [this] { ToggleToolbar(mnuOToolbar); });
 }
 
 void frmMDI::showMenusOf(frmNotePad *doc)
