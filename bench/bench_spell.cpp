@@ -142,7 +142,7 @@ void SpellBench::scan()
 {
     RichTextBox *editor = m_fixture->active()->Text1;
     editor->setText(m_text);
-    m_fixture->frame()->tables().slot(1).Changed = 0;
+    m_fixture->frame()->tables().document(1).markUnchanged();
     int stops = 0;
     const QMetaObject::Connection stopping
         = connect(m_window, &SpellCheck::waitingForAnswer, m_window, [&] {

@@ -6,11 +6,9 @@
 #include "Lnk.h"
 #include "NewHTM.h"
 
-#include "editor/windows/frmMDI.h"
-
 namespace {
 
-template<typename Dialog> Dialog *showOnce(ToolWindowSlot<Dialog> &slot, frmMDI *frame)
+template<typename Dialog> Dialog *showOnce(ToolWindowSlot<Dialog> &slot, QWidget *frame)
 {
     Dialog *dialog = slot.window([frame] { return new Dialog(frame); });
     bringToFront(dialog);
@@ -19,22 +17,22 @@ template<typename Dialog> Dialog *showOnce(ToolWindowSlot<Dialog> &slot, frmMDI 
 
 } // namespace
 
-Fnt *showFontInsert(frmMDI *frame)
+Fnt *showFontInsert(QWidget *frame)
 {
     return showOnce(htmlState().fontInsert, frame);
 }
 
-IMG *showInsertImage(frmMDI *frame)
+IMG *showInsertImage(QWidget *frame)
 {
     return showOnce(htmlState().insertImage, frame);
 }
 
-Lnk *showInsertLink(frmMDI *frame)
+Lnk *showInsertLink(QWidget *frame)
 {
     return showOnce(htmlState().insertLink, frame);
 }
 
-NewHTM *showNewHtmlDocument(frmMDI *frame)
+NewHTM *showNewHtmlDocument(QWidget *frame)
 {
     return showOnce(htmlState().newDocument, frame);
 }

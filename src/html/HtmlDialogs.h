@@ -4,10 +4,10 @@ class Fnt;
 class IMG;
 class Lnk;
 class NewHTM;
-class frmMDI;
+class QWidget;
 
 // The dialog, made and loaded when it is not open, else the open one; either way shown in front.
-Fnt *showFontInsert(frmMDI *frame);
-IMG *showInsertImage(frmMDI *frame);
-Lnk *showInsertLink(frmMDI *frame);
-NewHTM *showNewHtmlDocument(frmMDI *frame);
+Fnt *showFontInsert(QWidget *frame);
+IMG *showInsertImage(QWidget *frame);
+Lnk *showInsertLink(QWidget *frame);
+NewHTM *showNewHtmlDocument(QWidget *frame);

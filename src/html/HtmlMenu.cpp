@@ -34,7 +34,7 @@ void addTagPairs(QMenu *sub, const QList<TagPair> &pairs, frmNotePad *doc)
 
 } // namespace
 
-void fillHtmlMenu(frmNotePad *doc, frmMDI *frame)
+void fillHtmlMenu(frmNotePad *doc, QWidget *frame)
 {
     QMenu *menu = doc->mnuHTML;
     QObject::connect(addMenuItem(menu, "HTMLCut", QStringLiteral("Cu&t")), &QAction::triggered, doc,

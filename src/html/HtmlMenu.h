@@ -1,7 +1,7 @@
 #pragma once
 
-class frmMDI;
+class QWidget;
 class frmNotePad;
 
 // Fills a document window's HTML pop-up mnuHTML with its items and connects them.
-void fillHtmlMenu(frmNotePad *doc, frmMDI *frame);
+void fillHtmlMenu(frmNotePad *doc, QWidget *frame);

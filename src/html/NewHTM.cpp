@@ -5,7 +5,6 @@
 #include "HtmlElements.h"
 
 #include "editor/commands/DocumentCommands.h"
-#include "editor/windows/frmMDI.h"
 #include "platform/Controls.h"
 
 #include <QLineEdit>
@@ -22,8 +21,8 @@ const PaletteGroup LinkColour = { "SSFrame5", "Link Color", 4920, 1080, 2295, 24
 
 } // namespace
 
-NewHTM::NewHTM(frmMDI *frame)
-    : ToolDialog("NewHTM", QStringLiteral("New HTML Document"), 7380, 5070, frame)
+NewHTM::NewHTM(QWidget *parent)
+    : ToolDialog("NewHTM", QStringLiteral("New HTML Document"), 7380, 5070, parent)
 {
     setFont(captionFont());
 

@@ -6,7 +6,6 @@ class ColourPalette;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
-class frmMDI;
 
 // "New HTML Document": a title, three colours and a background image; Create opens a new document
 // window "Untitled.HTML" holding the page skeleton built from them.
@@ -15,7 +14,7 @@ class NewHTM : public ToolDialog
     Q_OBJECT
 
 public:
-    NewHTM(frmMDI *frame);
+    explicit NewHTM(QWidget *parent);
 
     QGroupBox *SSFrame1;
     QLineEdit *Text1;

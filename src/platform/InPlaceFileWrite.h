@@ -2,12 +2,6 @@
 
 #include <QByteArray>
 
-#include <sys/types.h>
-
-// Writes all of `bytes` at `offset`, or at the file's position when `offset` is -1, going on after
-// short writes. 0, or the errno of the failure.
-int writeAllAt(int fd, const QByteArray &bytes, off_t offset);
-
 // Rewrites the regular file at `target` in place, as writeFileSafely describes: a copy of the old
 // bytes made in interruptedSaveFolder() and synced under its complete name, space for the new
 // bytes reserved without changing the file's size, the new bytes written and synced, then the copy

@@ -2,9 +2,9 @@
 
 #include "FileDescriptor.h"
 #include "FileLimits.h"
-#include "InPlaceFileWrite.h"
-#include "SafeFileWrite.h"
+#include "InterruptedSaveFolder.h"
 #include "SystemNames.h"
+#include "WriteAll.h"
 
 #include <QDir>
 

@@ -4,8 +4,9 @@
 #include "FileLimits.h"
 #include "InPlaceFileWrite.h"
 #include "SigpipeHeld.h"
+#include "WriteAll.h"
 
-#include <QStandardPaths>
+#include <QByteArrayList>
 
 #include <cerrno>
 #include <cstdlib>
@@ -217,10 +218,4 @@ QString writeFileSafely(const QByteArray &path, const QByteArray &content)
         return describe(writeInPlace(target, content));
     }
     return describe(replaced.error);
-}
-
-QString interruptedSaveFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
-        + QStringLiteral("/interrupted-saves");
 }

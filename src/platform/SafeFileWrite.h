@@ -1,5 +1,8 @@
 #pragma once
 
+// A write in place leaves its copy in interruptedSaveFolder(), where the caller may look for it.
+#include "InterruptedSaveFolder.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -15,8 +18,3 @@
 // Symbolic links are followed, also to a file not made yet, which is made where the link points.
 // Returns the system's description of a failure, or "" on success.
 QString writeFileSafely(const QByteArray &path, const QByteArray &content);
-
-// Where the copy of a file being written in place stays while the write runs; a copy found there
-// under its complete name is the whole old file of a save that was interrupted, one whose name
-// ends in ".partial" was cut short while it was being made, before the file was touched.
-QString interruptedSaveFolder();

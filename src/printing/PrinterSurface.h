@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PlainPrint.h"
+#include "PrintSurface.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -1,9 +1,9 @@
 #include "editor/rules/WorkspaceFile.h"
 
 #include "platform/FileDescriptor.h"
-#include "platform/InPlaceFileWrite.h"
 #include "platform/RegularFileRead.h"
 #include "platform/SystemNames.h"
+#include "platform/WriteAll.h"
 
 #include <QLocale>
 #include <QtEndian>

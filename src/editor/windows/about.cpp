@@ -1,7 +1,7 @@
 #include "editor/windows/about.h"
 
 #include "editor/rules/BannerCycle.h"
-#include "editor/rules/Resources.h"
+#include "editor/windows/Resources.h"
 
 #include "platform/Controls.h"
 #include "platform/Geometry.h"

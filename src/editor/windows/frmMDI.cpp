@@ -2,10 +2,10 @@
 
 #include "editor/rules/AppState.h"
 #include "editor/rules/DocumentPlacement.h"
-#include "editor/rules/Resources.h"
 #include "editor/rules/SearchState.h"
 #include "editor/rules/WindowArrangement.h"
 #include "editor/windows/MenuItems.h"
+#include "editor/windows/Resources.h"
 #include "editor/windows/frmNotePad.h"
 #include "platform/DoEvents.h"
 #include "platform/Geometry.h"
@@ -167,7 +167,7 @@ void frmMDI::buildMenus()
     connect(mnuFExit, &QAction::triggered, this, &frmMDI::endProgram);
     connect(
         mnuOptions, &QMenu::aboutToShow, this, [this] { mnuOToolbar->setChecked(toolbarShown()); });
-    connect(mnuOToolbar, &QAction::triggered, this, [this] { toggleToolbar(mnuOToolbar); });
+    connect(mnuOToolbar, &QAction::triggered, this, [this] { ToggleToolbar(mnuOToolbar); });
 }
 
 void frmMDI::showMenusOf(frmNotePad *doc)

@@ -119,7 +119,7 @@ private:
     void connectDocument(frmNotePad *doc, int n);
     // Options > Toolbar of a window was chosen, which inverted that item's check mark: copy the
     // mark to the frame's item and show the toolbar exactly while it is set.
-    void toggleToolbar(const QAction *toolbarItem);
+    void ToggleToolbar(const QAction *toolbarItem);
     // A document window has unloaded, its slot marked closed: the last active open window takes
     // its place; after the last one the frame stands as with no document.
     void documentUnloaded(frmNotePad *doc);

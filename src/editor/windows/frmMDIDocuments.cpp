@@ -57,7 +57,7 @@ void frmMDI::connectDocument(frmNotePad *doc, int n)
     connect(doc->mnuOptions, &QMenu::aboutToShow, doc,
         [this, doc] { doc->mnuOToolbar->setChecked(toolbarShown()); });
     connect(doc->mnuOToolbar, &QAction::triggered, doc,
-        [this, doc] { toggleToolbar(doc->mnuOToolbar); });
+        [this, doc] { ToggleToolbar(doc->mnuOToolbar); });
     connect(doc->mnuWCascade, &QAction::triggered, this, &frmMDI::cascadeDocuments);
     connect(doc->mnuWTile, &QAction::triggered, this, &frmMDI::tileDocuments);
     connect(doc->mnuWArrange, &QAction::triggered, this, &frmMDI::arrangeIcons);
@@ -88,7 +88,7 @@ bool frmMDI::toolbarShown() const
     return !picToolbar->isHidden();
 }
 
-void frmMDI::toggleToolbar(const QAction *toolbarItem)
+void frmMDI::ToggleToolbar(const QAction *toolbarItem)
 {
     mnuOToolbar->setChecked(toolbarItem->isChecked());
     picToolbar->setVisible(toolbarItem->isChecked());

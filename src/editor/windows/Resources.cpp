@@ -1,4 +1,4 @@
-#include "editor/rules/Resources.h"
+#include "editor/windows/Resources.h"
 
 #include <QtGlobal>
 

@@ -1,0 +1,9 @@
+#include "InterruptedSaveFolder.h"
+
+#include <QStandardPaths>
+
+QString interruptedSaveFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
+        + QStringLiteral("/interrupted-saves");
+}
