@@ -74,6 +74,8 @@ bool commitWithReservedChars(QPlainTextEdit *box, const QInputMethodEvent &event
 void markReservedChars(QTextDocument *document, int from, const QList<ReservedChar> &hidden)
 {
     QTextCursor cursor(document);
+    // One change: each would lay the line out again.
+    cursor.beginEditBlock();
     for (const ReservedChar &reserved : hidden) {
         QTextCharFormat format;
         format.setProperty(CarriedCharacter, int(reserved.character.unicode()));
@@ -81,6 +83,7 @@ void markReservedChars(QTextDocument *document, int from, const QList<ReservedCh
         cursor.setPosition(from + reserved.offset + 1, QTextCursor::KeepAnchor);
         cursor.mergeCharFormat(format);
     }
+    cursor.endEditBlock();
 }
 
 QList<ReservedChar> carriedReservedChars(

@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 
 namespace {
 
@@ -42,6 +43,7 @@ private slots:
     void userMovesReadFromQt();
     void positionsOutOfRangeAreClamped();
     void changeSignal();
+    void textWithReservedCharactersGoesInAsOneChange();
     void fontKeepsProgramName();
     void mouseDownReportsButtonAndKeepsCaret();
     void pasteKeyTakesTheClipboard_data();
@@ -394,6 +396,25 @@ void TestRichTextBox::changeSignal()
     box.setSelText(QString());
     QVERIFY(changes.count() >= 1);
     QCOMPARE(box.Text(), QStringLiteral("ac"));
+}
+
+void TestRichTextBox::textWithReservedCharactersGoesInAsOneChange()
+{
+    // Each change lays the changed line out again: one per carried character made loading a long
+    // line of them take minutes.
+    QString text;
+    for (int i = 0; i < 50; ++i) {
+        text += QStringLiteral("ab\u2029\ufdd0\ufdd1");
+    }
+    RichTextBox plain;
+    QSignalSpy plainChanges(plain.document(), &QTextDocument::contentsChange);
+    plain.setText(QString(text.size(), QLatin1Char('a')));
+    RichTextBox box;
+    QSignalSpy changes(box.document(), &QTextDocument::contentsChange);
+    box.setText(text);
+    // What any text takes, and one change for all the carried characters.
+    QCOMPARE(changes.count(), plainChanges.count() + 1);
+    QCOMPARE(box.Text(), text);
 }
 
 void TestRichTextBox::fontKeepsProgramName()
