@@ -61,8 +61,8 @@ void drawShownPart(QPainter *painter, const QTextBlock &block, const QPointF &of
     range.setPosition(block.position() + to, QTextCursor::KeepAnchor);
 
     const QString text = range.selectedText();
-    // Right-to-left text is placed by its whole run, which the part may cut: such a line is
-    // drawn whole.
+    // Right-to-left text is placed by its whole run, which the shown stretch may cut: such a line
+    // is drawn whole.
     if (std::any_of(text.cbegin(), text.cend(), isRightToLeft)) {
         layout->draw(painter, offset, selections, clip);
         if (cursorPosition >= 0) {
@@ -85,7 +85,8 @@ void drawShownPart(QPainter *painter, const QTextBlock &block, const QPointF &of
     QList<QTextLayout::FormatRange> shown;
     for (const QTextLayout::FormatRange &selection : selections) {
         const int start = qMax(selection.start, from);
-        // A selection past the line's end shows its line end too, where the part ends the line.
+        // A selection past the line's end shows its line end too, where the shown stretch ends the
+        // line.
         const int end = qMin(selection.start + selection.length, to == length ? length + 1 : to);
         if (end > start) {
             shown.append({ start - from, end - start, selection.format });

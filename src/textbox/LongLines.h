@@ -14,7 +14,7 @@ class QTextDocument;
 // - their glyphs are kept between layouts, so a paint or a caret move does not shape them again;
 // - a change of the editor's width does not lay them out again (lines are never wrapped, so the
 //   width changes nothing in them; the same holds for every document of that size);
-// - a paint lays out and draws only the characters inside the part to paint (see
+// - a paint lays out and draws only the characters inside the area to paint (see
 //   drawShownPart), not the whole line;
 // - the caret stands still instead of blinking while the editor has the focus, since every blink
 //   repaints the line.

@@ -74,7 +74,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    // Paints as QPlainTextEdit does, but a long line only within the part to paint.
+    // Paints as QPlainTextEdit does, but a long line only within the area to paint.
     void paintEvent(QPaintEvent *event) override;
 
 private:
