@@ -43,17 +43,14 @@ int pieceEnd(const QString &line, int from)
     return graphemes.isAtBoundary() ? limit : int(graphemes.toPreviousBoundary());
 }
 
-// Puts joins at the Qt positions `positions` (ascending, in the document as it is), outside the
-// undo history. One edit: Qt lays the blocks out once, after all the joins went in.
-void putJoins(QTextDocument *document, const QList<int> &positions)
+// Puts joins at the Qt positions `positions` (ascending, in the document as it is) through
+// `cursor`, as one edit: Qt lays the blocks out once, after all the joins went in.
+void insertJoins(QTextCursor &cursor, const QList<int> &positions)
 {
     if (positions.isEmpty()) {
         return;
     }
-    document->setProperty(HasHadJoins, true);
-    const bool undoable = document->isUndoRedoEnabled();
-    document->setUndoRedoEnabled(false);
-    QTextCursor cursor(document);
+    cursor.document()->setProperty(HasHadJoins, true);
     cursor.beginEditBlock();
     // From the end, so that the positions before stay where they were.
     for (auto at = positions.crbegin(); at != positions.crend(); ++at) {
@@ -64,7 +61,34 @@ void putJoins(QTextDocument *document, const QList<int> &positions)
         cursor.insertBlock(format, cursor.block().charFormat());
     }
     cursor.endEditBlock();
+}
+
+// The same outside the undo history.
+void putJoins(QTextDocument *document, const QList<int> &positions)
+{
+    const bool undoable = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    insertJoins(cursor, positions);
     document->setUndoRedoEnabled(undoable);
+}
+
+// The Qt positions `block` is cut at into pieces; none when its look depends on the whole line.
+QList<int> cutsOf(const QTextBlock &block)
+{
+    QList<int> cuts;
+    if (block.length() - 1 <= PieceLength) {
+        return cuts;
+    }
+    const QString line = block.text();
+    if (std::any_of(line.cbegin(), line.cend(), looksAtTheWholeLine)) {
+        return cuts;
+    }
+    for (int from = 0; line.size() - from > PieceLength;) {
+        from = pieceEnd(line, from);
+        cuts.append(block.position() + from);
+    }
+    return cuts;
 }
 
 } // namespace
@@ -101,19 +125,18 @@ void cutLongLines(QTextDocument *document)
 {
     QList<int> cuts;
     for (QTextBlock block = document->firstBlock(); block.isValid(); block = block.next()) {
-        if (block.length() - 1 <= PieceLength) {
-            continue;
-        }
-        const QString line = block.text();
-        if (std::any_of(line.cbegin(), line.cend(), looksAtTheWholeLine)) {
-            continue;
-        }
-        for (int from = 0; line.size() - from > PieceLength;) {
-            from = pieceEnd(line, from);
-            cuts.append(block.position() + from);
-        }
+        cuts.append(cutsOf(block));
     }
     putJoins(document, cuts);
+}
+
+void cutIntoPieces(QTextCursor &cursor, const QList<QTextBlock> &blocks)
+{
+    QList<int> cuts;
+    for (const QTextBlock &block : blocks) {
+        cuts.append(cutsOf(block));
+    }
+    insertJoins(cursor, cuts);
 }
 
 void mendJoins(QTextCursor &cursor, int from, int to, bool wasJoined)

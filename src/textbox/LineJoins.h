@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QTextBlock>
 
 #include <vector>
@@ -26,6 +27,10 @@ void splitPiece(QTextDocument *document, int position);
 // A cut goes after a blank where one is near, else between two characters as the user sees them.
 // Lines with right-to-left text or tabs stay whole: their look depends on the whole line.
 void cutLongLines(QTextDocument *document);
+
+// Cuts each of `blocks` (in the document's order) that is longer than PieceLength into pieces as
+// cutLongLines does, through `cursor` and so as a step to undo.
+void cutIntoPieces(QTextCursor &cursor, const QList<QTextBlock> &blocks);
 
 // Mends the marks after the text from Qt position `from` was replaced by what now stands up to
 // `to`, the block at `from` having been joined before when `wasJoined`. Qt gets them wrong: a block

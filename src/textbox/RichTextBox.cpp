@@ -4,6 +4,7 @@
 #include "EditorLayout.h"
 #include "LineJoins.h"
 #include "LongLines.h"
+#include "PieceEdits.h"
 #include "ReservedChars.h"
 
 #include <QMimeData>
@@ -254,18 +255,19 @@ void RichTextBox::setSelText(const QString &text)
     const QtPlace from = toQt(start);
     const QtPlace to = toQt(start + length);
     QTextCursor cursor(document());
-    // The text and the mending of the pieces' marks are one step to undo.
-    const bool hasJoins = joins().count(document()) > 0;
-    if (hasJoins) {
+    // The text, the mending of the pieces' marks and the cutting of a line grown long are one step
+    // to undo.
+    const bool pieced = joins().count(document()) > 0 || text.size() > PieceLength;
+    if (pieced) {
         cursor.beginEditBlock();
     }
-    const bool wasJoined = isJoined(document()->findBlock(from.position));
     if (!from.afterCr && !to.afterCr) {
         cursor.setPosition(from.position);
         cursor.setPosition(to.position, QTextCursor::KeepAnchor);
-        insertWithReservedChars(cursor, toQtText(text));
-        if (hasJoins) {
-            mendJoins(cursor, from.position, cursor.position(), wasJoined);
+        if (pieced) {
+            replaceAcrossJoins(cursor, toQtText(text));
+        } else {
+            insertWithReservedChars(cursor, toQtText(text));
         }
     } else {
         // Half a line end is involved: splice in program text over the whole breaks it touches and
@@ -279,13 +281,15 @@ void RichTextBox::setSelText(const QString &text)
         const QString head = toQtText(before + text);
         cursor.setPosition(qtFrom);
         cursor.setPosition(qtTo, QTextCursor::KeepAnchor);
-        insertWithReservedChars(cursor, toQtText(before + text + after));
-        if (hasJoins) {
-            mendJoins(cursor, qtFrom, cursor.position(), wasJoined);
+        const QString qtText = toQtText(before + text + after);
+        if (pieced) {
+            replaceAcrossJoins(cursor, qtText);
+        } else {
+            insertWithReservedChars(cursor, qtText);
         }
         cursor.setPosition(qtFrom + head.size());
     }
-    if (hasJoins) {
+    if (pieced) {
         cursor.endEditBlock();
     }
     setTextCursor(cursor);
@@ -361,17 +365,115 @@ void RichTextBox::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    if (editsPieces() && editPieces(pieceEditOfKey(textCursor(), *event))) {
+        event->accept();
+        return;
+    }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+bool RichTextBox::editsPieces() const
+{
+    return !isReadOnly() && joins().count(document()) > 0;
+}
+
+bool RichTextBox::editPieces(const PieceEdit &edit)
+{
+    switch (edit.kind) {
+    case PieceEdit::ByQt:
+        return false;
+    case PieceEdit::Remove: {
+        QTextCursor cursor = textCursor();
+        removeAcrossJoins(cursor, edit.from, edit.to);
+        setTextCursor(cursor);
+        break;
+    }
+    case PieceEdit::Replace:
+        setSelText(edit.text);
+        break;
+    case PieceEdit::Cut:
+        copy();
+        setSelText(QString());
+        break;
+    }
+    return true;
 }
 
 void RichTextBox::inputMethodEvent(QInputMethodEvent *event)
 {
+    const QTextCursor cursor = textCursor();
+    const QString commit = event->commitString();
+    const bool takesInput = !commit.isEmpty()
+        || event->preeditString() != cursor.block().layout()->preeditAreaText();
+    // Qt takes out the selection for any input, and splits a piece with its mark.
+    if (editsPieces() && takesInput && event->replacementLength() == 0
+        && (selectionTouchesJoins(cursor)
+            || (!commit.isEmpty()
+                && (pieceHasGrown(cursor.block())
+                    || (isPieceOfLine(cursor.block())
+                        && toQtText(commit).contains(QLatin1Char('\n'))))))) {
+        setSelText(commit);
+        QInputMethodEvent preedit(event->preeditString(), event->attributes());
+        QPlainTextEdit::inputMethodEvent(&preedit);
+        event->accept();
+        return;
+    }
     const auto qtInput
         = [this](QInputMethodEvent *shown) { QPlainTextEdit::inputMethodEvent(shown); };
     if (!commitWithReservedChars(this, *event, toQtText(event->commitString()), qtInput)) {
         QPlainTextEdit::inputMethodEvent(event);
         return;
     }
+    event->accept();
+}
+
+void RichTextBox::mouseMoveEvent(QMouseEvent *event)
+{
+    // A move can start a drag that moves the selection to another widget, where Qt takes it out of
+    // this one on its own: the marks are mended in the same step to undo.
+    const QTextCursor before = textCursor();
+    const bool mayMoveOut = (event->buttons() & Qt::LeftButton) && editsPieces()
+        && selectionTouchesJoins(before);
+    const int from = before.selectionStart();
+    const bool wasJoined = isJoined(before.document()->findBlock(from));
+    const int revision = document()->revision();
+    m_droppedHere = false;
+    QPlainTextEdit::mouseMoveEvent(event);
+    if (mayMoveOut && !m_droppedHere && document()->revision() != revision) {
+        QTextCursor cursor(document());
+        cursor.joinPreviousEditBlock();
+        mendJoins(cursor, from, from, wasJoined);
+        cursor.endEditBlock();
+    }
+}
+
+void RichTextBox::dropEvent(QDropEvent *event)
+{
+    m_droppedHere = true;
+    const QTextCursor selection = textCursor();
+    if (!editsPieces() || event->dropAction() != Qt::MoveAction || event->source() != this
+        || !selectionTouchesJoins(selection) || !canInsertFromMimeData(event->mimeData())) {
+        QPlainTextEdit::dropEvent(event);
+        return;
+    }
+    // Qt would take the selection out on its own, leaving the marks wrong.
+    const int at = cursorForPosition(event->position().toPoint()).position();
+    const int from = selection.selectionStart();
+    const int to = selection.selectionEnd();
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    removeAcrossJoins(cursor, from, to);
+    cursor.setPosition(at <= from ? at : qMax(from, at - (to - from)));
+    replaceAcrossJoins(cursor, toQtText(event->mimeData()->text()));
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+    leaveStandInFormat();
+    // Qt still ends its drag: an empty drop puts nothing in.
+    QMimeData nothing;
+    QDropEvent ended(event->position(), event->possibleActions(), &nothing, event->buttons(),
+        event->modifiers());
+    QPlainTextEdit::dropEvent(&ended);
+    event->setDropAction(Qt::MoveAction);
     event->accept();
 }
 

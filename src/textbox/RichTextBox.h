@@ -7,6 +7,7 @@
 
 class EdgeScrolling;
 class JoinIndex;
+struct PieceEdit;
 class SteadyCaret;
 
 // The document editor: a QPlainTextEdit that speaks in the program's positions, where every line
@@ -71,6 +72,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -94,6 +97,10 @@ private:
     // Program position of the block's first character.
     int programStart(const QTextBlock &block) const;
     void selectProgramRange(int start, int length);
+    // True when the document holds pieces and may be edited.
+    bool editsPieces() const;
+    // Does `edit` in place of Qt's own handling of a key; false when Qt's is right.
+    bool editPieces(const PieceEdit &edit);
     void leaveStandInFormat();
     template<typename FontEdit> void changeFont(FontEdit edit);
     // Draws the line whose shown block is `shown`, every piece of it, at `offset`.
@@ -110,6 +117,8 @@ private:
     int m_cursorAnchor = -1;
     int m_cursorPosition = -1;
     int m_revision = -1;
+    // Set by a drop onto this box, so a drag that ends here isn't taken for a move elsewhere.
+    bool m_droppedHere = false;
 
     // Event filters on this editor and its viewport. They go before the base classes' destructors:
     // ~QWidget still sends events, when this is no longer a QPlainTextEdit to ask anything.
