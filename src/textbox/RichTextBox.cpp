@@ -4,11 +4,17 @@
 #include "EditorLayout.h"
 #include "LineJoins.h"
 #include "LongLines.h"
+#include "PieceGeometry.h"
+#include "PieceMoves.h"
 #include "ReservedChars.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -48,6 +54,166 @@ RichTextBox::RichTextBox(QWidget *parent)
     m_steadyCaret = std::make_unique<SteadyCaret>(this);
     connect(this, &QPlainTextEdit::textChanged, this, &RichTextBox::Change);
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &RichTextBox::leaveStandInFormat);
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &RichTextBox::showPieceOfCaret);
+    connect(document, &QTextDocument::contentsChanged, this, &RichTextBox::showPieceOfCaret);
+    // Qt repaints a changed selection where it finds it, which misses the hidden pieces.
+    connect(this, &QPlainTextEdit::selectionChanged, this, [this] {
+        if (joins().count(this->document()) > 0) {
+            viewport()->update();
+        }
+    });
+}
+
+bool RichTextBox::showPieceOf(const QTextBlock &block)
+{
+    if (joins().count(document()) == 0) {
+        return false;
+    }
+    bool changed = isPiece(block) && showPiece(block);
+    if (!firstVisibleBlock().isVisible()) {
+        // Qt keeps its top block by number: find it again among the shown ones.
+        QPlainTextEdit::scrollContentsBy(0, 0);
+        changed = true;
+    }
+    if (changed) {
+        viewport()->update();
+    }
+    return changed;
+}
+
+void RichTextBox::showPieceOfCaret()
+{
+    // Qt has already scrolled to the caret, as it found it in a hidden piece.
+    if (showPieceOf(textCursor().block())) {
+        ensureCursorVisible();
+    }
+}
+
+void RichTextBox::putCaret(const QTextCursor &cursor)
+{
+    // Before Qt scrolls to it.
+    showPieceOf(cursor.block());
+    setTextCursor(cursor);
+    if (cursor.hasSelection() && QGuiApplication::clipboard()->supportsSelection()) {
+        QGuiApplication::clipboard()->setMimeData(
+            createMimeDataFromSelection(), QClipboard::Selection);
+    }
+}
+
+bool RichTextBox::moveInPieces(QKeyEvent *event)
+{
+    struct Binding
+    {
+        QKeySequence::StandardKey move;
+        QKeySequence::StandardKey select;
+        LineMove lineMove;
+    };
+    static const Binding bindings[] = {
+        { QKeySequence::MoveToNextChar, QKeySequence::SelectNextChar, LineMove::NextCharacter },
+        { QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar,
+            LineMove::PreviousCharacter },
+        { QKeySequence::MoveToNextWord, QKeySequence::SelectNextWord, LineMove::NextWord },
+        { QKeySequence::MoveToPreviousWord, QKeySequence::SelectPreviousWord,
+            LineMove::PreviousWord },
+        { QKeySequence::MoveToStartOfLine, QKeySequence::SelectStartOfLine, LineMove::StartOfLine },
+        { QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine, LineMove::EndOfLine },
+    };
+    QTextCursor cursor = textCursor();
+    for (const Binding &binding : bindings) {
+        const bool select = event->matches(binding.select);
+        if (!select && !event->matches(binding.move)) {
+            continue;
+        }
+        const QTextBlock block = cursor.block();
+        // Also next to a line in pieces: Qt would go into its shown piece.
+        if (!(isPiece(block) || isPiece(block.previous()) || isPiece(block.next()))
+            || (!select && cursor.hasSelection())) {
+            return false;
+        }
+        const int target = movedInLine(document(), cursor.position(), binding.lineMove);
+        if (target < 0) {
+            return false;
+        }
+        cursor.setPosition(target, select ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+        putCaret(cursor);
+        return true;
+    }
+    // Qt's own moves to another line find the column in its shown piece only, and go astray
+    // through the hidden ones.
+    const bool page = event->matches(QKeySequence::MoveToNextPage)
+        || event->matches(QKeySequence::MoveToPreviousPage)
+        || event->matches(QKeySequence::SelectNextPage)
+        || event->matches(QKeySequence::SelectPreviousPage);
+    const bool down = event->matches(QKeySequence::MoveToNextLine)
+        || event->matches(QKeySequence::SelectNextLine)
+        || event->matches(QKeySequence::MoveToNextPage)
+        || event->matches(QKeySequence::SelectNextPage);
+    const bool up = event->matches(QKeySequence::MoveToPreviousLine)
+        || event->matches(QKeySequence::SelectPreviousLine)
+        || event->matches(QKeySequence::MoveToPreviousPage)
+        || event->matches(QKeySequence::SelectPreviousPage);
+    if (!down && !up) {
+        return false;
+    }
+    const bool select = event->matches(QKeySequence::SelectNextLine)
+        || event->matches(QKeySequence::SelectPreviousLine)
+        || event->matches(QKeySequence::SelectNextPage)
+        || event->matches(QKeySequence::SelectPreviousPage);
+    const QTextBlock block = cursor.block();
+    if (!page) {
+        const QTextBlock line = down ? lastPiece(block).next() : firstPiece(block).previous();
+        if (!isPiece(block) && !(line.isValid() && isPiece(line))) {
+            return false;
+        }
+    }
+    const int lines = moveByLines(cursor, down, page ? linesOnPage() : 1,
+        select ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+    if (page) {
+        // The view goes a page on, the caret staying on its row.
+        QScrollBar *bar = verticalScrollBar();
+        bar->setValue(bar->value() + (down ? lines : -lines));
+    }
+    putCaret(cursor);
+    return true;
+}
+
+int RichTextBox::linesOnPage() const
+{
+    int lines = 0;
+    qreal height = 0;
+    for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+        if (block.isVisible()) {
+            height += blockBoundingRect(block).height();
+            if (height > viewport()->height()) {
+                break;
+            }
+            ++lines;
+        }
+    }
+    return qMax(1, lines);
+}
+
+int RichTextBox::moveByLines(QTextCursor &cursor, bool down, int count, QTextCursor::MoveMode mode)
+{
+    const QTextBlock block = cursor.block();
+    int x = cursor.verticalMovementX();
+    if (x < 0) {
+        x = qRound(lineOf(block).cursorToX(cursor.positionInBlock()));
+    }
+    QTextBlock line = block;
+    int moved = 0;
+    for (; moved < count; ++moved) {
+        const QTextBlock next = down ? lastPiece(line).next() : firstPiece(line).previous();
+        if (!next.isValid()) {
+            break;
+        }
+        line = next;
+    }
+    if (moved > 0) {
+        cursor.setPosition(positionAtX(line, x), mode);
+        cursor.setVerticalMovementX(x);
+    }
+    return moved;
 }
 
 void RichTextBox::leaveStandInFormat()
@@ -225,6 +391,7 @@ void RichTextBox::selectProgramRange(int start, int length)
     QTextCursor cursor(document());
     cursor.setPosition(from.position);
     cursor.setPosition(to.position, QTextCursor::KeepAnchor);
+    showPieceOf(cursor.block());
     setTextCursor(cursor);
     m_selStart = start;
     m_selLength = length;
@@ -288,6 +455,7 @@ void RichTextBox::setSelText(const QString &text)
     if (hasJoins) {
         cursor.endEditBlock();
     }
+    showPieceOf(cursor.block());
     setTextCursor(cursor);
     // The caret moved while the text went in, before its stand-ins were marked.
     leaveStandInFormat();
@@ -358,6 +526,10 @@ void RichTextBox::keyPressEvent(QKeyEvent *event)
     // Qt would type a reserved character as a line end.
     if (hasReservedChars(event->text())) {
         setSelText(event->text());
+        event->accept();
+        return;
+    }
+    if (joins().count(document()) > 0 && moveInPieces(event)) {
         event->accept();
         return;
     }
@@ -433,10 +605,7 @@ void RichTextBox::paintEvent(QPaintEvent *event)
 void RichTextBox::drawLine(QPainter *painter, const QTextBlock &shown, const QPointF &offset,
     const QRect &clip, const QAbstractTextDocumentLayout::PaintContext &context)
 {
-    QTextBlock first = shown;
-    while (isJoined(first)) {
-        first = first.previous();
-    }
+    const QTextBlock first = firstPiece(shown);
     const qreal margin = document()->documentMargin();
     const QTextLine shownLine = shown.layout()->lineAt(0);
     // Each piece where it stands in the whole line, on the line's baseline.

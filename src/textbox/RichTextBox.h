@@ -95,6 +95,18 @@ private:
     int programStart(const QTextBlock &block) const;
     void selectProgramRange(int start, int length);
     void leaveStandInFormat();
+    // Shows the piece `block` of its line, if it is one, and finds Qt's top block again among the
+    // shown ones; true when what is shown changed.
+    bool showPieceOf(const QTextBlock &block);
+    void showPieceOfCaret();
+    // Sets Qt's cursor as its own key moves do.
+    void putCaret(const QTextCursor &cursor);
+    // A caret move in a line held in pieces, done here; false where Qt's own move is right.
+    bool moveInPieces(QKeyEvent *event);
+    // Moves the cursor `count` lines on at its column, as far as there are lines; returns how many.
+    int moveByLines(QTextCursor &cursor, bool down, int count, QTextCursor::MoveMode mode);
+    // The lines the editor shows whole.
+    int linesOnPage() const;
     template<typename FontEdit> void changeFont(FontEdit edit);
     // Draws the line whose shown block is `shown`, every piece of it, at `offset`.
     void drawLine(QPainter *painter, const QTextBlock &shown, const QPointF &offset,
