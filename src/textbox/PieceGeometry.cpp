@@ -96,18 +96,24 @@ void showOnePieceOfEachLine(QTextDocument *document, int from, int length)
     }
 }
 
-int positionAtX(const QTextBlock &block, qreal x)
+QTextBlock pieceAtX(const QTextBlock &block, qreal x)
 {
     const qreal margin = block.document()->documentMargin();
     const QTextBlock last = lastPiece(block);
-    qreal start = 0;
+    qreal end = margin;
     for (QTextBlock piece = firstPiece(block);; piece = piece.next()) {
-        const QTextLine line = lineOf(piece);
-        const qreal width = line.horizontalAdvance();
-        if (piece == last || x < margin + start + width) {
-            // The piece's line stands at its own x: the shown one where it is in the whole line.
-            return piece.position() + line.xToCursor(x - margin - start + line.x());
+        end += lineOf(piece).horizontalAdvance();
+        if (piece == last || x < end) {
+            return piece;
         }
-        start += width;
     }
+}
+
+int positionAtX(const QTextBlock &block, qreal x)
+{
+    const QTextBlock piece = pieceAtX(block, x);
+    const QTextLine line = lineOf(piece);
+    // The piece's line stands at its own x: the shown one where it is in the whole line.
+    const qreal local = x - block.document()->documentMargin() - pieceStart(piece);
+    return piece.position() + line.xToCursor(local + line.x());
 }

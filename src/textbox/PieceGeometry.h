@@ -27,6 +27,10 @@ bool showPiece(const QTextBlock &piece);
 // `from + length`: one that was shown, else the first; a block that is a whole line is shown.
 void showOnePieceOfEachLine(QTextDocument *document, int from, int length);
 
+// The piece of the line that `block` is a piece of which stands at `x` (the line's own
+// coordinates): the last one beyond the line's end.
+QTextBlock pieceAtX(const QTextBlock &block, qreal x);
+
 // The Qt position nearest to `x` (the line's own coordinates, as QTextLine::cursorToX gives them
 // for the shown piece) in the line that `block` is a piece of.
 int positionAtX(const QTextBlock &block, qreal x);

@@ -3,6 +3,8 @@
 #include "LineJoins.h"
 #include "PieceGeometry.h"
 
+#include <QTextBoundaryFinder>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 
@@ -36,10 +38,13 @@ Place backOverJoin(Place place)
 // True when the join before `piece` cuts a word: a move by words goes on over it.
 bool joinInsideWord(const QTextBlock &piece)
 {
-    const QString before = piece.previous().text();
-    const QString after = piece.text();
-    return !before.isEmpty() && !after.isEmpty() && !before.back().isSpace()
-        && !after.front().isSpace();
+    // Word bounds depend on a few characters on either side.
+    constexpr int Reach = 32;
+    const QString before = piece.previous().text().right(Reach);
+    const QString around = before + piece.text().left(Reach);
+    QTextBoundaryFinder words(QTextBoundaryFinder::Word, around);
+    words.setPosition(int(before.size()));
+    return !before.isEmpty() && around.size() > before.size() && !words.isAtBoundary();
 }
 
 int step(Place place, bool forward, QTextLayout::CursorMode mode)
@@ -132,4 +137,30 @@ int movedInLine(const QTextDocument *document, int position, LineMove move)
     }
     }
     return -1;
+}
+
+std::pair<int, int> wholeWord(const QTextDocument *document, int start, int end)
+{
+    for (;;) {
+        const QTextBlock block = document->findBlock(start);
+        if (start != block.position() || !isJoined(block) || !joinInsideWord(block)) {
+            break;
+        }
+        QTextCursor cursor(block.previous());
+        cursor.movePosition(QTextCursor::EndOfBlock);
+        cursor.movePosition(QTextCursor::StartOfWord);
+        start = cursor.position();
+    }
+    for (;;) {
+        const QTextBlock block = document->findBlock(end);
+        const QTextBlock next = block.next();
+        if (end != block.position() + block.length() - 1 || !isJoined(next)
+            || !joinInsideWord(next)) {
+            break;
+        }
+        QTextCursor cursor(next);
+        cursor.movePosition(QTextCursor::EndOfWord);
+        end = cursor.position();
+    }
+    return { start, end };
 }

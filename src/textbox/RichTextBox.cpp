@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -547,14 +548,113 @@ void RichTextBox::inputMethodEvent(QInputMethodEvent *event)
     event->accept();
 }
 
+void RichTextBox::showPieceUnder(const QPointF &point)
+{
+    if (joins().count(document()) == 0) {
+        return;
+    }
+    // Qt finds the place under the mouse in the shown piece of each line only.
+    QPointF offset = contentOffset();
+    for (QTextBlock block = firstVisibleBlock(); block.isValid() && offset.y() <= point.y();
+         block = block.next()) {
+        if (!block.isVisible()) {
+            continue;
+        }
+        offset.ry() += blockBoundingRect(block).height();
+        if (point.y() < offset.y() || !block.next().isValid()) {
+            if (isPiece(block)) {
+                showPieceOf(pieceAtX(block, point.x() - offset.x()));
+            }
+            return;
+        }
+    }
+}
+
 void RichTextBox::mousePressEvent(QMouseEvent *event)
 {
     // A right-button press leaves the caret and the selection alone; the window pops up its menu.
     if (event->button() != Qt::RightButton) {
-        QPlainTextEdit::mousePressEvent(event);
+        showPieceUnder(event->position());
+        const bool tripleClick = event->button() == Qt::LeftButton && m_sinceDoubleClick.isValid()
+            && m_sinceDoubleClick.elapsed()
+                < QGuiApplication::styleHints()->mouseDoubleClickInterval()
+            && (event->position() - m_doubleClickPoint).manhattanLength()
+                < QGuiApplication::styleHints()->startDragDistance();
+        m_sinceDoubleClick.invalidate();
+        if (!tripleClick || !selectWholeLineOfPiece()) {
+            QPlainTextEdit::mousePressEvent(event);
+        }
     }
     emit MouseDown(
         buttonNumber(event->button()), event->modifiers(), event->globalPosition().toPoint());
+}
+
+void RichTextBox::mouseMoveEvent(QMouseEvent *event)
+{
+    if (event->buttons() != Qt::NoButton) {
+        showPieceUnder(event->position());
+    }
+    QPlainTextEdit::mouseMoveEvent(event);
+}
+
+void RichTextBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    // The middle button pastes where it is let go.
+    showPieceUnder(event->position());
+    QPlainTextEdit::mouseReleaseEvent(event);
+}
+
+void RichTextBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    showPieceUnder(event->position());
+    QPlainTextEdit::mouseDoubleClickEvent(event);
+    m_sinceDoubleClick.start();
+    m_doubleClickPoint = event->position();
+    QTextCursor cursor = textCursor();
+    if (joins().count(document()) > 0 && cursor.hasSelection()) {
+        const auto [start, end]
+            = wholeWord(document(), cursor.selectionStart(), cursor.selectionEnd());
+        if (start != cursor.selectionStart() || end != cursor.selectionEnd()) {
+            cursor.setPosition(start);
+            cursor.setPosition(end, QTextCursor::KeepAnchor);
+            putCaret(cursor);
+        }
+    }
+}
+
+bool RichTextBox::selectWholeLineOfPiece()
+{
+    // Qt's own triple click would select the piece and what follows up to the next shown block.
+    QTextCursor cursor = textCursor();
+    const QTextBlock block = cursor.block();
+    if (!isPiece(block)) {
+        return false;
+    }
+    const QTextBlock next = lastPiece(block).next();
+    cursor.setPosition(firstPiece(block).position());
+    cursor.setPosition(next.isValid() ? next.position() : document()->characterCount() - 1,
+        QTextCursor::KeepAnchor);
+    putCaret(cursor);
+    return true;
+}
+
+void RichTextBox::dragMoveEvent(QDragMoveEvent *event)
+{
+    showPieceUnder(event->position());
+    QPlainTextEdit::dragMoveEvent(event);
+}
+
+void RichTextBox::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    QPlainTextEdit::dragLeaveEvent(event);
+    showPieceOfCaret();
+}
+
+void RichTextBox::dropEvent(QDropEvent *event)
+{
+    showPieceUnder(event->position());
+    QPlainTextEdit::dropEvent(event);
+    showPieceOfCaret();
 }
 
 void RichTextBox::contextMenuEvent(QContextMenuEvent *event)

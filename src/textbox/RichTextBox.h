@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTextDocumentLayout>
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
 
 #include <memory>
@@ -70,7 +71,14 @@ protected:
     void insertFromMimeData(const QMimeData *source) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
+    // The mouse and drops find their place in a line held in pieces as in the whole line.
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -101,6 +109,11 @@ private:
     void showPieceOfCaret();
     // Sets Qt's cursor as its own key moves do.
     void putCaret(const QTextCursor &cursor);
+    // Shows the piece under a point of the viewport.
+    void showPieceUnder(const QPointF &point);
+    // A triple click in a piece selects its whole line, as Qt selects a line held whole; false
+    // when the caret is in no piece.
+    bool selectWholeLineOfPiece();
     // A caret move in a line held in pieces, done here; false where Qt's own move is right.
     bool moveInPieces(QKeyEvent *event);
     // Moves the cursor `count` lines on at its column, as far as there are lines; returns how many.
@@ -122,6 +135,9 @@ private:
     int m_cursorAnchor = -1;
     int m_cursorPosition = -1;
     int m_revision = -1;
+    // Since the last double click, which a press soon after makes a triple one.
+    QElapsedTimer m_sinceDoubleClick;
+    QPointF m_doubleClickPoint;
 
     // Event filters on this editor and its viewport. They go before the base classes' destructors:
     // ~QWidget still sends events, when this is no longer a QPlainTextEdit to ask anything.

@@ -1,7 +1,9 @@
 #include "textbox/LineJoins.h"
 #include "textbox/RichTextBox.h"
 
+#include <QApplication>
 #include <QFontDatabase>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -67,6 +69,8 @@ private slots:
     void movesAcrossJoins_data();
     void movesAcrossJoins();
     void caretStandsWhereInTheWholeLine();
+    void mouseFindsThePlaceAsInTheWholeLine_data();
+    void mouseFindsThePlaceAsInTheWholeLine();
 };
 
 void TestPieceMoves::movesAcrossJoins_data()
@@ -182,6 +186,78 @@ void TestPieceMoves::caretStandsWhereInTheWholeLine()
                      - boxes.pieced.textCursor().position())
                 <= 1,
             where);
+    }
+}
+
+void TestPieceMoves::mouseFindsThePlaceAsInTheWholeLine_data()
+{
+    QTest::addColumn<QString>("gesture");
+    QTest::newRow("click") << "click";
+    QTest::newRow("drag") << "drag";
+    QTest::newRow("drag back") << "drag back";
+    QTest::newRow("shift click") << "shift click";
+    QTest::newRow("double click") << "double click";
+    QTest::newRow("triple click") << "triple click";
+}
+
+void TestPieceMoves::mouseFindsThePlaceAsInTheWholeLine()
+{
+    QFETCH(QString, gesture);
+    Boxes boxes;
+    boxes.whole.show();
+    boxes.pieced.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&boxes.whole));
+    QVERIFY(QTest::qWaitForWindowExposed(&boxes.pieced));
+    const QList<int> joins = joinPositions(boxes.pieced);
+    QVERIFY(joins.size() >= 6);
+    for (int join : joins) {
+        const QByteArray where = "at the join at " + QByteArray::number(join);
+        // The join in view, both boxes scrolled alike; the caret then in the first piece.
+        boxes.whole.setSelStart(join);
+        boxes.pieced.setSelStart(join);
+        boxes.pieced.horizontalScrollBar()->setValue(boxes.whole.horizontalScrollBar()->value());
+        QCOMPARE(
+            boxes.pieced.verticalScrollBar()->value(), boxes.whole.verticalScrollBar()->value());
+        const QPoint at = boxes.whole.cursorRect().center();
+        for (RichTextBox *box : { &boxes.whole, &boxes.pieced }) {
+            box->setSelStart(0);
+            box->horizontalScrollBar()->setValue(boxes.whole.horizontalScrollBar()->value());
+        }
+        QCOMPARE(boxes.pieced.horizontalScrollBar()->value(),
+            boxes.whole.horizontalScrollBar()->value());
+        const QPoint before = at - QPoint(40, 0);
+        const QPoint after = at + QPoint(40, 0);
+        for (RichTextBox *box : { &boxes.whole, &boxes.pieced }) {
+            QWidget *view = box->viewport();
+            if (gesture == "click") {
+                QTest::mouseClick(view, Qt::LeftButton, {}, after);
+            } else if (gesture == "drag" || gesture == "drag back") {
+                const QPoint from = gesture == "drag" ? before : after;
+                const QPoint to = gesture == "drag" ? after : before;
+                QTest::mousePress(view, Qt::LeftButton, {}, from);
+                QMouseEvent move(QEvent::MouseMove, to, view->mapToGlobal(to), Qt::NoButton,
+                    Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(view, &move);
+                QTest::mouseRelease(view, Qt::LeftButton, {}, to);
+            } else if (gesture == "shift click") {
+                QTest::mouseClick(view, Qt::LeftButton, {}, before);
+                QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier, after);
+            } else {
+                QTest::mouseDClick(view, Qt::LeftButton, {}, after);
+                if (gesture == "triple click") {
+                    QTest::mousePress(view, Qt::LeftButton, {}, after);
+                    QTest::mouseRelease(view, Qt::LeftButton, {}, after);
+                }
+            }
+        }
+        QVERIFY2(qAbs(boxes.pieced.SelStart() - boxes.whole.SelStart()) <= 1,
+            where + ": " + QByteArray::number(boxes.pieced.SelStart()) + " not "
+                + QByteArray::number(boxes.whole.SelStart()));
+        QVERIFY2(qAbs(boxes.pieced.SelLength() - boxes.whole.SelLength()) <= 2, where);
+        if (gesture == "double click" || gesture == "triple click") {
+            QCOMPARE(boxes.pieced.SelText(), boxes.whole.SelText());
+        }
+        QVERIFY2(boxes.pieced.textCursor().block().isVisible(), where);
     }
 }
 
