@@ -236,8 +236,8 @@ void TestLineJoins::longLinesAreCutIntoPieces()
     QFETCH(bool, cut);
     RichTextBox box;
     box.setText(text);
-    const int lines = box.document()->blockCount();
     cutLongLines(box.document());
+    const int lines = int(text.count(QStringLiteral("\r\n"))) + 1;
     QCOMPARE(box.document()->blockCount() > lines, cut);
     QCOMPARE(box.document()->lineCount(), lines);
     QCOMPARE(box.Text(), text);

@@ -50,8 +50,10 @@ struct Boxes
         for (RichTextBox *box : { &whole, &pieced }) {
             box->setFont(fixed);
             box->resize(500, 200);
-            box->setText(Text);
         }
+        // Past the editor's own loading, which cuts long lines.
+        whole.document()->setPlainText(RichTextBox::toQtText(Text));
+        pieced.setText(Text);
         cutLongLines(pieced.document());
     }
 
