@@ -1,6 +1,7 @@
 #include "EditorLayout.h"
 
 #include "LongLines.h"
+#include "PieceGeometry.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -34,20 +35,41 @@ qreal EditorLayout::widestPiecedLine() const
     for (int i = 0; i < pieces; ++i) {
         const int number = m_joins.joinedBlock(doc, i);
         if (i == 0 || m_joins.joinedBlock(doc, i - 1) != number - 1) {
-            width = pieceWidth(doc->findBlockByNumber(number - 1));
+            width = lineOf(doc->findBlockByNumber(number - 1)).horizontalAdvance();
         }
-        width += pieceWidth(doc->findBlockByNumber(number));
+        width += lineOf(doc->findBlockByNumber(number)).horizontalAdvance();
         widest = qMax(widest, width);
     }
     return pieces > 0 ? widest + 2 * doc->documentMargin() : 0;
 }
 
-qreal EditorLayout::pieceWidth(const QTextBlock &block) const
+QRectF EditorLayout::blockBoundingRect(const QTextBlock &block) const
 {
-    if (block.layout()->lineCount() == 0) {
-        blockBoundingRect(block);
+    const QRectF bounds = QPlainTextDocumentLayout::blockBoundingRect(block);
+    if (!block.isVisible() || !isJoined(block) || !placeShownPiece(block)) {
+        return bounds;
     }
-    return block.layout()->lineAt(0).horizontalAdvance();
+    return QPlainTextDocumentLayout::blockBoundingRect(block);
+}
+
+bool EditorLayout::placeShownPiece(const QTextBlock &piece) const
+{
+    // Qt lays every block out at the left margin.
+    QTextLine line = piece.layout()->lineAt(0);
+    auto start = m_pieceStarts.find(piece.blockNumber());
+    if (start == m_pieceStarts.end()) {
+        start = m_pieceStarts.insert(piece.blockNumber(), pieceStart(piece));
+    }
+    const qreal margin = document()->documentMargin();
+    // Qt leaves the top margin out once the first block is not the top one: the first line's
+    // piece keeps it in its own place.
+    const bool firstLine = firstPiece(piece) == document()->firstBlock();
+    const QPointF place(margin + *start, firstLine ? margin : 0);
+    if (line.position() == place) {
+        return false;
+    }
+    line.setPosition(place);
+    return true;
 }
 
 void EditorLayout::announceSize()
@@ -60,8 +82,9 @@ void EditorLayout::documentChanged(int from, int charsRemoved, int charsAdded)
     // Before the base lays the changed lines out, so the first layout of a long line keeps its
     // glyphs already.
     keepGlyphsOfLongLines(document(), from, charsAdded);
-    hideJoinedPieces(document(), from, charsAdded);
+    showOnePieceOfEachLine(document(), from, charsAdded);
     m_joins.changed();
+    m_pieceStarts.clear();
     QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
     // Qt tells of a new width only when a block's own width is the widest.
     if (m_joins.count(document()) > 0) {

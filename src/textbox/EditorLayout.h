@@ -2,6 +2,7 @@
 
 #include "LineJoins.h"
 
+#include <QHash>
 #include <QPlainTextDocumentLayout>
 
 // The editor's plain text layout, with two changes for big documents.
@@ -10,8 +11,8 @@
 //   cost more than the typed key itself.
 // - A line longer than LongLineLength characters keeps its glyphs between layouts, so painting it
 //   or finding the caret in it does not shape the whole line again (see LongLines.h).
-// - The pieces of a line (see LineJoins.h) are hidden after the first, also after undo and redo,
-//   and their joins are counted.
+// - One piece of each line held in pieces (see LineJoins.h) is shown, also after undo and redo,
+//   and placed where it stands in the whole line (see PieceGeometry.h); the joins are counted.
 class EditorLayout : public QPlainTextDocumentLayout
 {
     Q_OBJECT
@@ -21,6 +22,7 @@ public:
 
     void setWidthStep(int step) { m_step = qMax(1, step); }
     QSizeF documentSize() const override;
+    QRectF blockBoundingRect(const QTextBlock &block) const override;
     // Tells the editor to fit its scroll bars to the document again.
     void announceSize();
 
@@ -36,9 +38,13 @@ protected:
 private:
     // Width of the widest line held in pieces, margins counted; 0 when there is none.
     qreal widestPiecedLine() const;
-    qreal pieceWidth(const QTextBlock &block) const;
+    // Puts the line of a shown piece after the first where the piece stands in the whole line;
+    // true when it was not there.
+    bool placeShownPiece(const QTextBlock &piece) const;
 
     int m_step = 1;
     JoinIndex m_joins;
     QSizeF m_announcedSize;
+    // Where each shown piece starts, by block number, until the next change.
+    mutable QHash<int, qreal> m_pieceStarts;
 };

@@ -151,18 +151,6 @@ void mendJoins(QTextCursor &cursor, int from, int to, bool wasJoined)
     }
 }
 
-void hideJoinedPieces(QTextDocument *document, int from, int length)
-{
-    for (QTextBlock block = document->findBlock(from);
-         block.isValid() && block.position() <= from + length; block = block.next()) {
-        const bool joined = isJoined(block);
-        if (block.isVisible() == joined) {
-            block.setVisible(!joined);
-            block.setLineCount(joined ? 0 : 1);
-        }
-    }
-}
-
 void JoinIndex::refresh(const QTextDocument *document) const
 {
     if (!m_stale) {

@@ -38,10 +38,6 @@ void cutIntoPieces(QTextCursor &cursor, const QList<QTextBlock> &blocks);
 // the block there with the format of the last block removed into.
 void mendJoins(QTextCursor &cursor, int from, int to, bool wasJoined);
 
-// Hides the joined blocks and shows the others among the blocks from Qt position `from` to
-// `from + length`.
-void hideJoinedPieces(QTextDocument *document, int from, int length);
-
 // The numbers of the joined blocks of a document, found again after every change.
 class JoinIndex
 {

@@ -1,6 +1,7 @@
 #include "PieceEdits.h"
 
 #include "LineJoins.h"
+#include "PieceGeometry.h"
 #include "ReservedChars.h"
 
 #include <QKeyEvent>
@@ -223,14 +224,9 @@ bool holdsLongLine(const QString &qtText)
 
 } // namespace
 
-bool isPieceOfLine(const QTextBlock &block)
-{
-    return isJoined(block) || isJoined(block.next());
-}
-
 bool pieceHasGrown(const QTextBlock &block)
 {
-    return block.length() - 1 >= 2 * PieceLength && isPieceOfLine(block);
+    return block.length() - 1 >= 2 * PieceLength && isPiece(block);
 }
 
 bool selectionTouchesJoins(const QTextCursor &cursor)
@@ -288,11 +284,11 @@ PieceEdit pieceEditOfKey(const QTextCursor &cursor, const QKeyEvent &key)
             edit = nextCharacter(block, caret);
         }
     } else if (key.matches(QKeySequence::DeleteEndOfWord)) {
-        if (isPieceOfLine(block)) {
+        if (isPiece(block)) {
             edit = nextWord(block, caret);
         }
     } else if (key.matches(QKeySequence::DeleteStartOfWord)) {
-        if (isPieceOfLine(block)) {
+        if (isPiece(block)) {
             edit = previousWord(block, caret);
         }
     } else if (key.matches(QKeySequence::DeleteEndOfLine)) {

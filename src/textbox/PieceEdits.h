@@ -34,9 +34,6 @@ PieceEdit pieceEditOfKey(const QTextCursor &cursor, const QKeyEvent &key);
 // it spans a join or starts at a piece's start.
 bool selectionTouchesJoins(const QTextCursor &cursor);
 
-// True when `block` is one of the pieces of a line held as several.
-bool isPieceOfLine(const QTextBlock &block);
-
 // True when text put into `block` makes it long enough to be cut again.
 bool pieceHasGrown(const QTextBlock &block);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTextDocumentLayout>
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
 
 #include <memory>
@@ -71,8 +72,13 @@ protected:
     void insertFromMimeData(const QMimeData *source) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
+    // The mouse and drops find their place in a line held in pieces as in the whole line.
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
@@ -101,7 +107,26 @@ private:
     bool editsPieces() const;
     // Does `edit` in place of Qt's own handling of a key; false when Qt's is right.
     bool editPieces(const PieceEdit &edit);
+    // A drag of a selection across joins let go in this box.
+    void moveSelectionTo(QDropEvent *event);
     void leaveStandInFormat();
+    // Shows the piece `block` of its line, if it is one, and finds Qt's top block again among the
+    // shown ones; true when what is shown changed.
+    bool showPieceOf(const QTextBlock &block);
+    void showPieceOfCaret();
+    // Sets Qt's cursor as its own key moves do.
+    void putCaret(const QTextCursor &cursor);
+    // Shows the piece under a point of the viewport.
+    void showPieceUnder(const QPointF &point);
+    // A triple click in a piece selects its whole line, as Qt selects a line held whole; false
+    // when the caret is in no piece.
+    bool selectWholeLineOfPiece();
+    // A caret move in a line held in pieces, done here; false where Qt's own move is right.
+    bool moveInPieces(QKeyEvent *event);
+    // Moves the cursor `count` lines on at its column, as far as there are lines; returns how many.
+    int moveByLines(QTextCursor &cursor, bool down, int count, QTextCursor::MoveMode mode);
+    // The lines the editor shows whole.
+    int linesOnPage() const;
     template<typename FontEdit> void changeFont(FontEdit edit);
     // Draws the line whose shown block is `shown`, every piece of it, at `offset`.
     void drawLine(QPainter *painter, const QTextBlock &shown, const QPointF &offset,
@@ -117,6 +142,9 @@ private:
     int m_cursorAnchor = -1;
     int m_cursorPosition = -1;
     int m_revision = -1;
+    // Since the last double click, which a press soon after makes a triple one.
+    QElapsedTimer m_sinceDoubleClick;
+    QPointF m_doubleClickPoint;
     // Set by a drop onto this box, so a drag that ends here isn't taken for a move elsewhere.
     bool m_droppedHere = false;
 

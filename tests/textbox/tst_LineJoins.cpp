@@ -54,7 +54,7 @@ private slots:
     void caretReadFromQtAcrossJoins();
     void replacingAcrossJoins_data();
     void replacingAcrossJoins();
-    void joinsComeBackHiddenWithUndo();
+    void joinsComeBackWithUndo();
     void piecesAfterTheFirstAreHidden();
     void longLinesAreCutIntoPieces_data();
     void longLinesAreCutIntoPieces();
@@ -172,7 +172,7 @@ void TestLineJoins::replacingAcrossJoins()
     QCOMPARE(box.Text(), expected);
 }
 
-void TestLineJoins::joinsComeBackHiddenWithUndo()
+void TestLineJoins::joinsComeBackWithUndo()
 {
     RichTextBox box;
     holdWithJoins(box, QStringLiteral("abcdef"), { 2, 5 });
@@ -183,10 +183,10 @@ void TestLineJoins::joinsComeBackHiddenWithUndo()
     box.document()->undo();
     QCOMPARE(box.Text(), QStringLiteral("abcdef"));
     QCOMPARE(box.document()->blockCount(), 3);
-    for (QTextBlock block = box.document()->firstBlock().next(); block.isValid();
-         block = block.next()) {
-        QVERIFY(isJoined(block));
-        QVERIFY(!block.isVisible());
+    // Undo brings the blocks back shown: of the pieces only the caret's is.
+    for (QTextBlock block = box.document()->firstBlock(); block.isValid(); block = block.next()) {
+        QCOMPARE(isJoined(block), block.blockNumber() > 0);
+        QCOMPARE(block.isVisible(), block == box.textCursor().block());
     }
     QCOMPARE(box.document()->lineCount(), 1);
 }
@@ -236,8 +236,8 @@ void TestLineJoins::longLinesAreCutIntoPieces()
     QFETCH(bool, cut);
     RichTextBox box;
     box.setText(text);
-    const int lines = box.document()->blockCount();
     cutLongLines(box.document());
+    const int lines = int(text.count(QStringLiteral("\r\n"))) + 1;
     QCOMPARE(box.document()->blockCount() > lines, cut);
     QCOMPARE(box.document()->lineCount(), lines);
     QCOMPARE(box.Text(), text);
