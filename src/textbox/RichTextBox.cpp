@@ -661,6 +661,11 @@ void RichTextBox::mouseMoveEvent(QMouseEvent *event)
         cursor.joinPreviousEditBlock();
         mendJoins(cursor, from, from, wasJoined);
         cursor.endEditBlock();
+        // With the mark Qt left, the line before took the block for a piece of its own and may
+        // have hidden its shown piece: both lines are shown again.
+        const QTextBlock lineBefore = document()->findBlock(from).previous();
+        const int start = lineBefore.isValid() ? firstPiece(lineBefore).position() : from;
+        document()->markContentsDirty(start, from - start + 1);
     }
 }
 
@@ -722,7 +727,8 @@ void RichTextBox::dropEvent(QDropEvent *event)
     m_droppedHere = true;
     showPieceUnder(event->position());
     const QTextCursor selection = textCursor();
-    if (editsPieces() && event->dropAction() == Qt::MoveAction && event->source() == this
+    // Qt's drag comes from the viewport.
+    if (editsPieces() && event->dropAction() == Qt::MoveAction && event->source() == viewport()
         && selectionTouchesJoins(selection) && canInsertFromMimeData(event->mimeData())) {
         moveSelectionTo(event);
     } else {
