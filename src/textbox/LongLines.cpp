@@ -115,8 +115,11 @@ bool hasLongLine(const QTextDocument *document)
     if (document->characterCount() <= LongLineLength) {
         return false;
     }
+    // A line held in pieces counts whole.
+    int length = 0;
     for (QTextBlock block = document->firstBlock(); block.isValid(); block = block.next()) {
-        if (isLongLine(block)) {
+        length = (isJoined(block) ? length : 0) + block.length() - 1;
+        if (length > LongLineLength) {
             return true;
         }
     }

@@ -1,4 +1,5 @@
 #include "textbox/LineJoins.h"
+#include "textbox/LongLines.h"
 #include "textbox/RichTextBox.h"
 
 #include <QPlainTextEdit>
@@ -56,6 +57,8 @@ private slots:
     void replacingAcrossJoins();
     void joinsComeBackWithUndo();
     void piecesAfterTheFirstAreHidden();
+    void piecedLineCountsWhole_data();
+    void piecedLineCountsWhole();
     void longLinesAreCutIntoPieces_data();
     void longLinesAreCutIntoPieces();
     void piecesAreDrawnAsOneLine_data();
@@ -201,6 +204,30 @@ void TestLineJoins::piecesAfterTheFirstAreHidden()
     }
     QCOMPARE(visible, (QList<bool> { true, true, false, false, true }));
     QCOMPARE(box.document()->lineCount(), 3);
+}
+
+void TestLineJoins::piecedLineCountsWhole_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("isLong");
+    QTest::newRow("past the long length") << LongLineLength + 1 << true;
+    QTest::newRow("at the long length") << LongLineLength << false;
+}
+
+void TestLineJoins::piecedLineCountsWhole()
+{
+    QFETCH(int, length);
+    QFETCH(bool, isLong);
+    QString text;
+    while (text.size() < length) {
+        text += QStringLiteral("lorem ipsum ");
+    }
+    RichTextBox box;
+    box.setText("a\r\n" + text.left(length));
+    cutLongLines(box.document());
+    QVERIFY(box.document()->blockCount() > 2);
+    // The caret holds still in a long line, held in pieces or not.
+    QCOMPARE(hasLongLine(box.document()), isLong);
 }
 
 void TestLineJoins::longLinesAreCutIntoPieces_data()
