@@ -29,24 +29,30 @@ public:
     const QTextBlock &first() const { return m_first; }
     const QTextBlock &last() const { return m_last; }
 
-    bool growBack()
+    // By up to `pieces` pieces; false when the line has none more.
+    bool growBack(int pieces = 1)
     {
         if (!isJoined(m_first)) {
             return false;
         }
-        m_first = m_first.previous();
-        m_text.prepend(m_first.text());
+        QString before;
+        for (int grown = 0; grown < pieces && isJoined(m_first); ++grown) {
+            m_first = m_first.previous();
+            before.prepend(m_first.text());
+        }
+        m_text.prepend(before);
         return true;
     }
 
-    bool growForward()
+    bool growForward(int pieces = 1)
     {
-        const QTextBlock next = m_last.next();
-        if (!isJoined(next)) {
+        if (!isJoined(m_last.next())) {
             return false;
         }
-        m_last = next;
-        m_text += next.text();
+        for (int grown = 0; grown < pieces && isJoined(m_last.next()); ++grown) {
+            m_last = m_last.next();
+            m_text += m_last.text();
+        }
         return true;
     }
 
@@ -117,7 +123,8 @@ PieceEdit previousCharacter(const QTextBlock &block, int caret)
     if (target > 0) {
         --target;
         const QString &text = stretch.text();
-        if (target > 0 && text.at(target).isLowSurrogate() && text.at(target - 1).isHighSurrogate()) {
+        if (target > 0 && text.at(target).isLowSurrogate()
+            && text.at(target - 1).isHighSurrogate()) {
             --target;
         }
     }
@@ -149,10 +156,14 @@ PieceEdit previousWord(const QTextBlock &block, int caret)
     stretch.growForward();
     stretch.growBack();
     int target = 0;
-    do {
+    // A word may run over many pieces: the stretch doubles, so a long one is read a few times only.
+    for (int pieces = 2;; pieces *= 2) {
         const QTextLayout line(stretch.text());
         target = line.previousCursorPosition(stretch.offsetOf(caret), QTextLayout::SkipWords);
-    } while (target == 0 && stretch.growBack());
+        if (target > 0 || !stretch.growBack(pieces)) {
+            break;
+        }
+    }
     return removalBack(stretch, caret, target);
 }
 
@@ -163,10 +174,13 @@ PieceEdit nextWord(const QTextBlock &block, int caret)
     stretch.growBack();
     stretch.growForward();
     int target = 0;
-    do {
+    for (int pieces = 2;; pieces *= 2) {
         const QTextLayout line(stretch.text());
         target = line.nextCursorPosition(stretch.offsetOf(caret), QTextLayout::SkipWords);
-    } while (target == stretch.text().size() && stretch.growForward());
+        if (target < stretch.text().size() || !stretch.growForward(pieces)) {
+            break;
+        }
+    }
     return removalForward(stretch, caret, target);
 }
 
@@ -239,8 +253,8 @@ bool selectionTouchesJoins(const QTextCursor &cursor)
     if (isJoined(first) && cursor.selectionStart() == first.position()) {
         return true;
     }
-    for (QTextBlock block = first.next(); block.isValid() && block.position() <= cursor.selectionEnd();
-         block = block.next()) {
+    for (QTextBlock block = first.next();
+         block.isValid() && block.position() <= cursor.selectionEnd(); block = block.next()) {
         if (isJoined(block)) {
             return true;
         }
@@ -263,18 +277,20 @@ PieceEdit pieceEditOfKey(const QTextCursor &cursor, const QKeyEvent &key)
             return touches ? replacement(QString()) : PieceEdit {};
         }
         return isJoined(block) && caret == block.position() ? previousCharacter(block, caret)
-                                                              : PieceEdit {};
+                                                            : PieceEdit {};
     }
     if (key.matches(QKeySequence::InsertParagraphSeparator)) {
         // Qt would give the new line the mark of the piece it splits.
         return touches || (!selected && isJoined(block)) ? replacement(QStringLiteral("\n"))
-                                                          : PieceEdit {};
+                                                         : PieceEdit {};
     }
     if (key.matches(QKeySequence::InsertLineSeparator)) {
         return touches ? replacement(QString(QChar::LineSeparator)) : PieceEdit {};
     }
-    const bool deletes = key.matches(QKeySequence::Delete) || key.matches(QKeySequence::DeleteEndOfWord)
-        || key.matches(QKeySequence::DeleteStartOfWord) || key.matches(QKeySequence::DeleteEndOfLine);
+    const bool deletes = key.matches(QKeySequence::Delete)
+        || key.matches(QKeySequence::DeleteEndOfWord)
+        || key.matches(QKeySequence::DeleteStartOfWord)
+        || key.matches(QKeySequence::DeleteEndOfLine);
     if (deletes && selected) {
         return touches ? replacement(QString()) : PieceEdit {};
     }
@@ -299,7 +315,8 @@ PieceEdit pieceEditOfKey(const QTextCursor &cursor, const QKeyEvent &key)
         edit = replacement(key.text());
     }
     // What stays inside the caret's piece Qt takes out as the whole line would.
-    if (edit.kind == PieceEdit::Remove && edit.from >= block.position() && edit.to <= endOf(block)) {
+    if (edit.kind == PieceEdit::Remove && edit.from >= block.position()
+        && edit.to <= endOf(block)) {
         return PieceEdit {};
     }
     return edit;

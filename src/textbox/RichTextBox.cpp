@@ -576,8 +576,8 @@ void RichTextBox::inputMethodEvent(QInputMethodEvent *event)
 {
     const QTextCursor cursor = textCursor();
     const QString commit = event->commitString();
-    const bool takesInput = !commit.isEmpty()
-        || event->preeditString() != cursor.block().layout()->preeditAreaText();
+    const bool takesInput
+        = !commit.isEmpty() || event->preeditString() != cursor.block().layout()->preeditAreaText();
     // Qt takes out the selection for any input, and splits a piece with its mark.
     if (editsPieces() && takesInput && event->replacementLength() == 0
         && (selectionTouchesJoins(cursor)
@@ -649,8 +649,8 @@ void RichTextBox::mouseMoveEvent(QMouseEvent *event)
     // A move can start a drag that moves the selection to another widget, where Qt takes it out of
     // this one on its own: the marks are mended in the same step to undo.
     const QTextCursor before = textCursor();
-    const bool mayMoveOut = (event->buttons() & Qt::LeftButton) && editsPieces()
-        && selectionTouchesJoins(before);
+    const bool mayMoveOut
+        = (event->buttons() & Qt::LeftButton) && editsPieces() && selectionTouchesJoins(before);
     const int from = before.selectionStart();
     const bool wasJoined = isJoined(before.document()->findBlock(from));
     const int revision = document()->revision();

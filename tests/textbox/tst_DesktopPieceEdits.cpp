@@ -96,7 +96,8 @@ void TestDesktopPieceEdits::dragMovesSelectionAcrossJoins()
     });
     QTest::mouseMove(window, start + QPoint(QApplication::startDragDistance() + 5, 0));
 
-    const QString moved = withinOneEditor ? QStringLiteral("<abcd>\r\nef") : QStringLiteral("<>\r\nef");
+    const QString moved
+        = withinOneEditor ? QStringLiteral("<abcd>\r\nef") : QStringLiteral("<>\r\nef");
     QTRY_COMPARE(editors.left.Text(), moved);
     if (!withinOneEditor) {
         QCOMPARE(editors.right.Text(), QStringLiteral("<abcd>"));

@@ -40,9 +40,7 @@ int programPosition(const QPlainTextEdit &plain, int qtPosition)
 void holdWhole(QPlainTextEdit &plain, const QString &text, int start, int length)
 {
     plain.setPlainText(RichTextBox::toQtText(text));
-    const auto qt = [&](int position) {
-        return position - int(text.left(position).count(CrLf));
-    };
+    const auto qt = [&](int position) { return position - int(text.left(position).count(CrLf)); };
     QTextCursor cursor(plain.document());
     cursor.setPosition(qt(start));
     cursor.setPosition(qt(start + length), QTextCursor::KeepAnchor);
@@ -121,6 +119,11 @@ void TestPieceEdits::keysEditAsTheWholeLine_data()
     QTest::newRow("word back at a piece's start") << words << inWord << 9 << 9 << wordBack;
     QTest::newRow("word on across a join") << words << inWord << 6 << 6 << wordOn;
     QTest::newRow("word on at a piece's end") << words << inWord << 8 << 8 << wordOn;
+    // "ab|cd|ef|gh": one word over four pieces.
+    QTest::newRow("word back over many pieces")
+        << QStringLiteral("abcdefgh") << QList<int> { 2, 5, 8 } << 11 << 11 << wordBack;
+    QTest::newRow("word on over many pieces")
+        << QStringLiteral("abcdefgh") << QList<int> { 2, 5, 8 } << 0 << 0 << wordOn;
 
     // Selections whose removal Qt would leave with the wrong marks.
     QTest::newRow("typing over a line's start and a join")
@@ -192,11 +195,16 @@ void TestPieceEdits::inputMethodsEditAsTheWholeLine_data()
     QTest::addColumn<QString>("commit");
     QTest::addColumn<QString>("preedit");
     // In "ab\ncd|ef|gh\nij" as above.
-    QTest::newRow("commit over a line's start and a join") << 3 << 7 << "xy" << "";
-    QTest::newRow("commit over a piece's start and the next line") << 6 << 13 << "xy" << "";
-    QTest::newRow("commit with a line end inside a piece") << 7 << 7 << "1\n2" << "";
-    QTest::newRow("commit with a line end at a piece's start") << 6 << 6 << "1\r\n2" << "";
-    QTest::newRow("composing over a line's start and a join") << 3 << 7 << "" << "x";
+    QTest::newRow("commit over a line's start and a join") << 3 << 7 << "xy"
+                                                           << "";
+    QTest::newRow("commit over a piece's start and the next line") << 6 << 13 << "xy"
+                                                                   << "";
+    QTest::newRow("commit with a line end inside a piece") << 7 << 7 << "1\n2"
+                                                           << "";
+    QTest::newRow("commit with a line end at a piece's start") << 6 << 6 << "1\r\n2"
+                                                               << "";
+    QTest::newRow("composing over a line's start and a join") << 3 << 7 << ""
+                                                              << "x";
 }
 
 void TestPieceEdits::inputMethodsEditAsTheWholeLine()
