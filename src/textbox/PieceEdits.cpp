@@ -353,7 +353,9 @@ void cutGrownPieces(QTextDocument *document, int from, int to, const QString &qt
     QList<QTextBlock> grown;
     for (QTextBlock block = document->findBlock(from); block.isValid() && block.position() <= to;
          block = block.next()) {
-        if ((longLineIn && block.length() - 1 > PieceLength) || pieceHasGrown(block)) {
+        // Typing into a whole line that long stays Qt's: it is cut at the next text put in.
+        const int length = block.length() - 1;
+        if (length > 2 * PieceLength || (longLineIn && length > PieceLength)) {
             grown.append(block);
         }
     }

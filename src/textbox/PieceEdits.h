@@ -45,6 +45,6 @@ void removeAcrossJoins(QTextCursor &cursor, int from, int to);
 void replaceAcrossJoins(QTextCursor &cursor, const QString &qtText);
 
 // Cuts again, as part of the step to undo that is open, the blocks from Qt position `from` to `to`
-// that `qtText` just put in made too long: a piece grown to twice the piece length, or any line
-// longer than a piece when the text put in held one.
+// that `qtText` just put in made too long: a piece or line grown past twice the piece length, or
+// any longer than a piece when the text put in held such a line.
 void cutGrownPieces(QTextDocument *document, int from, int to, const QString &qtText);

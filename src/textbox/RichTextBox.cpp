@@ -425,7 +425,9 @@ void RichTextBox::setSelText(const QString &text)
     QTextCursor cursor(document());
     // The text, the mending of the pieces' marks and the cutting of a line grown long are one step
     // to undo.
-    const bool pieced = joins().count(document()) > 0 || text.size() > PieceLength;
+    const bool pieced = joins().count(document()) > 0 || text.size() > PieceLength
+        || (!text.isEmpty()
+            && document()->findBlock(from.position).length() + text.size() > 2 * PieceLength);
     if (pieced) {
         cursor.beginEditBlock();
     }

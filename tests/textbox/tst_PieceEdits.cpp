@@ -80,6 +80,7 @@ private slots:
     void inputMethodsEditAsTheWholeLine_data();
     void inputMethodsEditAsTheWholeLine();
     void longLinePutInIsCut();
+    void lineGrownByPastesIsCut();
     void pieceGrownByTypingIsCut();
 };
 
@@ -246,7 +247,7 @@ void TestPieceEdits::inputMethodsEditAsTheWholeLine()
 void TestPieceEdits::longLinePutInIsCut()
 {
     const QString text = QStringLiteral("ab\r\ncd");
-    const QString pasted = line(QStringLiteral("lorem ipsum dolor "), 3 * PieceLength + 10);
+    const QString pasted = line(QStringLiteral("lorem ipsum dolor "), PieceLength + 1000);
     RichTextBox box;
     box.setText(text);
     box.setSelStart(1);
@@ -267,6 +268,26 @@ void TestPieceEdits::longLinePutInIsCut()
     box.document()->redo();
     QCOMPARE(box.Text(), expected);
     QCOMPARE(box.document()->lineCount(), 2);
+}
+
+void TestPieceEdits::lineGrownByPastesIsCut()
+{
+    const QString part = line(QStringLiteral("lorem ipsum "), PieceLength - 100);
+    RichTextBox box;
+    box.setText(part);
+    box.setSelStart(part.size());
+    box.setSelText(part);
+    QCOMPARE(box.document()->blockCount(), 1);
+    box.setSelText(part);
+    QCOMPARE(box.Text(), part + part + part);
+    QVERIFY(box.document()->blockCount() > 1);
+    for (QTextBlock block = box.document()->firstBlock(); block.isValid(); block = block.next()) {
+        QVERIFY(block.length() - 1 <= PieceLength);
+    }
+    QCOMPARE(box.document()->lineCount(), 1);
+    box.document()->undo();
+    QCOMPARE(box.Text(), part + part);
+    QCOMPARE(box.document()->blockCount(), 1);
 }
 
 void TestPieceEdits::pieceGrownByTypingIsCut()
