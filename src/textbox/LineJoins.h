@@ -27,6 +27,15 @@ void splitPiece(QTextDocument *document, int position);
 // Lines with right-to-left text or tabs stay whole: their look depends on the whole line.
 void cutLongLines(QTextDocument *document);
 
+// Cuts `qtText` (line ends as '\n') as cutLongLines cuts a document holding it: puts a line end in
+// at each cut and returns where the cuts went in the text as it was, ascending. The text goes into
+// a document faster cut, since Qt then lays out the pieces alone, never the whole line first.
+QList<int> cutLongLines(QString &qtText);
+
+// Makes joins of the line ends that cutLongLines(qtText) put in at `cuts`, in a document that holds
+// that cut text, outside the undo history.
+void joinCuts(QTextDocument *document, const QList<int> &cuts);
+
 // Mends the marks after the text from Qt position `from` was replaced by what now stands up to
 // `to`, the block at `from` having been joined before when `wasJoined`. Qt gets them wrong: a block
 // split by a new break gives both halves its format, and a removal from a block's start leaves
