@@ -14,6 +14,8 @@ const char *const HasHadJoins = "hasHadJoins";
 
 // How far back a cut looks for a blank.
 constexpr int BlankReach = 200;
+// Characters after a cut that tell whether it falls between two characters as the user sees them.
+constexpr int GraphemeLookAhead = 8;
 
 bool looksAtTheWholeLine(QChar c)
 {
@@ -29,8 +31,9 @@ bool looksAtTheWholeLine(QChar c)
     }
 }
 
-// Where the piece of `line` from `from` ends, short of its end.
-int pieceEnd(const QString &line, int from)
+// Where the piece of `line` from `from` (a boundary between characters) ends: short of the
+// line's end, or at it when the rest is one character as the user sees it.
+int pieceEnd(QStringView line, int from)
 {
     const int limit = from + PieceLength;
     for (int at = limit; at > limit - BlankReach; --at) {
@@ -38,9 +41,40 @@ int pieceEnd(const QString &line, int from)
             return at;
         }
     }
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, line);
-    graphemes.setPosition(limit);
-    return graphemes.isAtBoundary() ? limit : int(graphemes.toPreviousBoundary());
+    // The finder goes through all the text it is given: this piece and a few characters after it,
+    // not the whole line for every cut.
+    const int end = qMin(int(line.size()), limit + GraphemeLookAhead);
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, line.data() + from, end - from);
+    graphemes.setPosition(PieceLength);
+    if (graphemes.isAtBoundary()) {
+        return limit;
+    }
+    const qsizetype before = graphemes.toPreviousBoundary();
+    if (before > 0) {
+        return from + int(before);
+    }
+    // One character longer than a piece: the piece holds it whole.
+    QTextBoundaryFinder rest(QTextBoundaryFinder::Grapheme, line.data() + from, line.size() - from);
+    rest.setPosition(PieceLength);
+    return from + int(rest.toNextBoundary());
+}
+
+// The offsets in `line` (a line's text, without its end) where it is cut into pieces, ascending.
+QList<int> cutsOfLine(QStringView line)
+{
+    QList<int> cuts;
+    if (line.size() <= PieceLength
+        || std::any_of(line.cbegin(), line.cend(), looksAtTheWholeLine)) {
+        return cuts;
+    }
+    for (int from = 0; line.size() - from > PieceLength;) {
+        from = pieceEnd(line, from);
+        if (from >= line.size()) {
+            break;
+        }
+        cuts.append(from);
+    }
+    return cuts;
 }
 
 // Puts joins at the Qt positions `positions` (ascending, in the document as it is) through
@@ -73,20 +107,15 @@ void putJoins(QTextDocument *document, const QList<int> &positions)
     document->setUndoRedoEnabled(undoable);
 }
 
-// The Qt positions `block` is cut at into pieces; none when its look depends on the whole line.
+// The Qt positions `block` is cut at into pieces.
 QList<int> cutsOf(const QTextBlock &block)
 {
     QList<int> cuts;
     if (block.length() - 1 <= PieceLength) {
         return cuts;
     }
-    const QString line = block.text();
-    if (std::any_of(line.cbegin(), line.cend(), looksAtTheWholeLine)) {
-        return cuts;
-    }
-    for (int from = 0; line.size() - from > PieceLength;) {
-        from = pieceEnd(line, from);
-        cuts.append(block.position() + from);
+    for (int cut : cutsOfLine(block.text())) {
+        cuts.append(block.position() + cut);
     }
     return cuts;
 }
@@ -137,6 +166,54 @@ void cutIntoPieces(QTextCursor &cursor, const QList<QTextBlock> &blocks)
         cuts.append(cutsOf(block));
     }
     insertJoins(cursor, cuts);
+}
+
+QList<int> cutLongLines(QString &qtText)
+{
+    QList<int> cuts;
+    for (qsizetype start = 0; start <= qtText.size();) {
+        qsizetype end = qtText.indexOf(QLatin1Char('\n'), start);
+        if (end < 0) {
+            end = qtText.size();
+        }
+        for (int cut : cutsOfLine(QStringView(qtText).sliced(start, end - start))) {
+            cuts.append(int(start) + cut);
+        }
+        start = end + 1;
+    }
+    if (cuts.isEmpty()) {
+        return cuts;
+    }
+    QString cutText;
+    cutText.reserve(qtText.size() + cuts.size());
+    qsizetype from = 0;
+    for (int cut : std::as_const(cuts)) {
+        cutText.append(QStringView(qtText).sliced(from, cut - from));
+        cutText.append(QLatin1Char('\n'));
+        from = cut;
+    }
+    cutText.append(QStringView(qtText).sliced(from));
+    qtText = cutText;
+    return cuts;
+}
+
+void joinCuts(QTextDocument *document, const QList<int> &cuts)
+{
+    if (cuts.isEmpty()) {
+        return;
+    }
+    document->setProperty(HasHadJoins, true);
+    const bool undoable = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    // One edit: Qt lays the pieces out once, after all of them are marked.
+    cursor.beginEditBlock();
+    for (int i = 0; i < cuts.size(); ++i) {
+        // Each break put in before moves the text after it on by one.
+        setJoined(document->findBlock(cuts.at(i) + i + 1), true);
+    }
+    cursor.endEditBlock();
+    document->setUndoRedoEnabled(undoable);
 }
 
 void mendJoins(QTextCursor &cursor, int from, int to, bool wasJoined)

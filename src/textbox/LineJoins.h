@@ -28,6 +28,15 @@ void splitPiece(QTextDocument *document, int position);
 // Lines with right-to-left text or tabs stay whole: their look depends on the whole line.
 void cutLongLines(QTextDocument *document);
 
+// Cuts `qtText` (line ends as '\n') as cutLongLines cuts a document holding it: puts a line end in
+// at each cut and returns where the cuts went in the text as it was, ascending. The text goes into
+// a document faster cut, since Qt then lays out the pieces alone, never the whole line first.
+QList<int> cutLongLines(QString &qtText);
+
+// Makes joins of the line ends that cutLongLines(qtText) put in at `cuts`, in a document that holds
+// that cut text, outside the undo history.
+void joinCuts(QTextDocument *document, const QList<int> &cuts);
+
 // Cuts each of `blocks` (in the document's order) that is longer than PieceLength into pieces as
 // cutLongLines does, through `cursor` and so as a step to undo.
 void cutIntoPieces(QTextCursor &cursor, const QList<QTextBlock> &blocks);

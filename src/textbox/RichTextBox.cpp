@@ -860,7 +860,9 @@ void RichTextBox::drawPiece(QPainter *painter, const QTextBlock &block, const QP
         && context.cursorPosition < start + block.length();
     const int cursor = hasCursor ? context.cursorPosition - start : -1;
     QTextLayout *layout = block.layout();
-    if (isLongLine(block) && layout->lineCount() == 1 && layout->preeditAreaText().isEmpty()) {
+    // A piece is drawn as a part of a long line: the whole of it would be drawn for a few glyphs.
+    if ((isLongLine(block) || isJoined(block) || isJoined(block.next())) && layout->lineCount() == 1
+        && layout->preeditAreaText().isEmpty()) {
         drawShownPart(painter, block, offset, clip, selections, cursor, cursorWidth());
         return;
     }

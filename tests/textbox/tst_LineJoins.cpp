@@ -1,5 +1,5 @@
 #include "textbox/LineJoins.h"
-#include "textbox/LongLines.h"
+#include "textbox/ReservedChars.h"
 #include "textbox/RichTextBox.h"
 
 #include <QPlainTextEdit>
@@ -57,10 +57,11 @@ private slots:
     void replacingAcrossJoins();
     void joinsComeBackWithUndo();
     void piecesAfterTheFirstAreHidden();
-    void piecedLineCountsWhole_data();
-    void piecedLineCountsWhole();
     void longLinesAreCutIntoPieces_data();
     void longLinesAreCutIntoPieces();
+    void cutTextGoesInAsTheDocumentIsCut_data();
+    void cutTextGoesInAsTheDocumentIsCut();
+    void aCharacterLongerThanAPieceStaysWhole();
     void piecesAreDrawnAsOneLine_data();
     void piecesAreDrawnAsOneLine();
 };
@@ -206,30 +207,6 @@ void TestLineJoins::piecesAfterTheFirstAreHidden()
     QCOMPARE(box.document()->lineCount(), 3);
 }
 
-void TestLineJoins::piecedLineCountsWhole_data()
-{
-    QTest::addColumn<int>("length");
-    QTest::addColumn<bool>("isLong");
-    QTest::newRow("past the long length") << LongLineLength + 1 << true;
-    QTest::newRow("at the long length") << LongLineLength << false;
-}
-
-void TestLineJoins::piecedLineCountsWhole()
-{
-    QFETCH(int, length);
-    QFETCH(bool, isLong);
-    QString text;
-    while (text.size() < length) {
-        text += QStringLiteral("lorem ipsum ");
-    }
-    RichTextBox box;
-    box.setText("a\r\n" + text.left(length));
-    cutLongLines(box.document());
-    QVERIFY(box.document()->blockCount() > 2);
-    // The caret holds still in a long line, held in pieces or not.
-    QCOMPARE(hasLongLine(box.document()), isLong);
-}
-
 void TestLineJoins::longLinesAreCutIntoPieces_data()
 {
     QTest::addColumn<QString>("text");
@@ -289,6 +266,61 @@ void TestLineJoins::longLinesAreCutIntoPieces()
         box.setSelLength(7);
         QVERIFY2(box.SelText() == text.mid(start, 7), QByteArray::number(start));
     }
+}
+
+void TestLineJoins::cutTextGoesInAsTheDocumentIsCut_data()
+{
+    longLinesAreCutIntoPieces_data();
+}
+
+// A text cut before it goes in gives the document that cutting it in the document gives: the same
+// pieces, joins and hidden blocks, and every piece keeping its glyphs.
+void TestLineJoins::cutTextGoesInAsTheDocumentIsCut()
+{
+    QFETCH(QString, text);
+    RichTextBox cutInDocument;
+    cutInDocument.setText(text);
+    cutLongLines(cutInDocument.document());
+
+    QString qtText = RichTextBox::toQtText(text);
+    hideReservedChars(qtText);
+    const QList<int> cuts = cutLongLines(qtText);
+    RichTextBox cutBefore;
+    cutBefore.setPlainText(qtText);
+    joinCuts(cutBefore.document(), cuts);
+
+    QCOMPARE(cutBefore.document()->blockCount(), cutInDocument.document()->blockCount());
+    QCOMPARE(cutBefore.textLength(), text.size());
+    QCOMPARE(cutBefore.document()->lineCount(), cutInDocument.document()->lineCount());
+    QTextBlock expected = cutInDocument.document()->firstBlock();
+    for (QTextBlock block = cutBefore.document()->firstBlock(); block.isValid();
+         block = block.next(), expected = expected.next()) {
+        QCOMPARE(block.text(), expected.text());
+        QCOMPARE(isJoined(block), isJoined(expected));
+        QCOMPARE(block.isVisible(), expected.isVisible());
+        if (isJoined(block) || isJoined(block.next())) {
+            QVERIFY(block.layout()->cacheEnabled());
+        }
+    }
+}
+
+// "a" and its combining marks are one character as the user sees it, longer than a piece: it is
+// no reason to cut inside it, nor to stop cutting.
+void TestLineJoins::aCharacterLongerThanAPieceStaysWhole()
+{
+    const QString character = "a" + QString(PieceLength + 1000, QChar(0x0301));
+    const QString text = character + QString(2 * PieceLength, QLatin1Char('y'));
+    RichTextBox box;
+    box.setText(text);
+    cutLongLines(box.document());
+    QCOMPARE(box.Text(), text);
+    QCOMPARE(box.document()->firstBlock().text(), character);
+    QCOMPARE(box.document()->blockCount(), 3);
+    QCOMPARE(box.document()->lineCount(), 1);
+
+    QString qtText = text;
+    QCOMPARE(cutLongLines(qtText),
+        (QList<int> { int(character.size()), int(character.size()) + PieceLength }));
 }
 
 void TestLineJoins::piecesAreDrawnAsOneLine_data()
