@@ -314,8 +314,9 @@ PieceEdit pieceEditOfKey(const QTextCursor &cursor, const QKeyEvent &key)
     } else if (isTypedText(key) && (touches || (!selected && pieceHasGrown(block)))) {
         edit = replacement(key.text());
     }
-    // What stays inside the caret's piece Qt takes out as the whole line would.
-    if (edit.kind == PieceEdit::Remove && edit.from >= block.position()
+    // What stays inside the caret's piece Qt takes out as the whole line would. Where the line has
+    // nothing to take out, Qt would take out a join.
+    if (edit.kind == PieceEdit::Remove && edit.from < edit.to && edit.from >= block.position()
         && edit.to <= endOf(block)) {
         return PieceEdit {};
     }
