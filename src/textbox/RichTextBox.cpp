@@ -42,6 +42,18 @@ int buttonNumber(Qt::MouseButton button)
     }
 }
 
+// Moves the offsets of `hidden` to where they stand once the line ends were put in at `cuts`.
+void movePastCuts(QList<ReservedChar> &hidden, const QList<int> &cuts)
+{
+    qsizetype passed = 0;
+    for (ReservedChar &reserved : hidden) {
+        while (passed < cuts.size() && cuts.at(passed) <= reserved.offset) {
+            ++passed;
+        }
+        reserved.offset += int(passed);
+    }
+}
+
 } // namespace
 
 RichTextBox::RichTextBox(QWidget *parent)
@@ -250,7 +262,10 @@ QString RichTextBox::Text() const
 void RichTextBox::setText(const QString &text)
 {
     QString qtText = toQtText(text);
-    const QList<ReservedChar> hidden = hideReservedChars(qtText);
+    QList<ReservedChar> hidden = hideReservedChars(qtText);
+    // Cut before it goes in: a long line put in whole would be laid out whole first.
+    const QList<int> cuts = cutLongLines(qtText);
+    movePastCuts(hidden, cuts);
     setPlainText(qtText);
     if (!hidden.isEmpty()) {
         // Marking the stand-ins is part of loading the text, not a step to undo.
@@ -258,6 +273,7 @@ void RichTextBox::setText(const QString &text)
         markReservedChars(document(), 0, hidden);
         document()->setUndoRedoEnabled(true);
     }
+    joinCuts(document(), cuts);
 }
 
 int RichTextBox::textLength() const

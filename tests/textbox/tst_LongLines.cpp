@@ -286,7 +286,8 @@ void TestLongLines::breakingALongLineKeepsBothHalves()
 {
     RichTextBox box;
     box.resize(300, 200);
-    box.setText(longLine(2 * LongLineLength + 2));
+    // With a tab it is held whole.
+    box.setText(longLine(2 * LongLineLength + 1) + "\t");
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     box.setSelStart(LongLineLength + 1);
@@ -363,9 +364,13 @@ void TestLongLines::paintDrawsTheShownPartAsQtWould()
 
     RichTextBox box;
     box.resize(400, 120);
-    box.setText(line + "\r\n" + after);
     if (inPieces) {
-        cutLongLines(box.document());
+        box.setText(line + "\r\n" + after);
+        QVERIFY(box.document()->blockCount() > 2);
+    } else {
+        // Held whole, as a line with tabs or right-to-left text is; the editor's loading would cut
+        // the others.
+        box.document()->setPlainText(RichTextBox::toQtText(line + "\r\n" + after));
     }
     box.setSelStart(selStart);
     box.setSelLength(selLength);
