@@ -243,6 +243,11 @@ bool pieceHasGrown(const QTextBlock &block)
     return block.length() - 1 >= 2 * PieceLength && isPiece(block);
 }
 
+bool splitsJoinedPiece(const QTextCursor &cursor)
+{
+    return isJoined(cursor.document()->findBlock(cursor.selectionStart()));
+}
+
 bool selectionTouchesJoins(const QTextCursor &cursor)
 {
     if (!cursor.hasSelection()) {
@@ -281,8 +286,8 @@ PieceEdit pieceEditOfKey(const QTextCursor &cursor, const QKeyEvent &key)
     }
     if (key.matches(QKeySequence::InsertParagraphSeparator)) {
         // Qt would give the new line the mark of the piece it splits.
-        return touches || (!selected && isJoined(block)) ? replacement(QStringLiteral("\n"))
-                                                         : PieceEdit {};
+        return touches || splitsJoinedPiece(cursor) ? replacement(QStringLiteral("\n"))
+                                                    : PieceEdit {};
     }
     if (key.matches(QKeySequence::InsertLineSeparator)) {
         return touches ? replacement(QString(QChar::LineSeparator)) : PieceEdit {};

@@ -34,6 +34,10 @@ PieceEdit pieceEditOfKey(const QTextCursor &cursor, const QKeyEvent &key);
 // it spans a join or starts at a piece's start.
 bool selectionTouchesJoins(const QTextCursor &cursor);
 
+// True when a line end put in place of the cursor's selection splits a joined piece: Qt would
+// give the new line the piece's mark.
+bool splitsJoinedPiece(const QTextCursor &cursor);
+
 // True when text put into `block` makes it long enough to be cut again.
 bool pieceHasGrown(const QTextBlock &block);
 

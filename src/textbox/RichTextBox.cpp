@@ -601,7 +601,7 @@ void RichTextBox::inputMethodEvent(QInputMethodEvent *event)
         && (selectionTouchesJoins(cursor)
             || (!commit.isEmpty()
                 && (pieceHasGrown(cursor.block())
-                    || (isPiece(cursor.block())
+                    || (splitsJoinedPiece(cursor)
                         && toQtText(commit).contains(QLatin1Char('\n'))))))) {
         setSelText(commit);
         QInputMethodEvent preedit(event->preeditString(), event->attributes());

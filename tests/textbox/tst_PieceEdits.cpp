@@ -148,6 +148,8 @@ void TestPieceEdits::keysEditAsTheWholeLine_data()
     // A new line end inside a piece.
     QTest::newRow("return inside a piece")
         << lines << pieces << 7 << 7 << QKeySequence(Qt::Key_Return);
+    QTest::newRow("return on a selection inside a piece")
+        << lines << pieces << 7 << 8 << QKeySequence(Qt::Key_Return);
     QTest::newRow("enter at a piece's start")
         << lines << pieces << 6 << 6 << QKeySequence(Qt::Key_Enter);
 }
@@ -205,6 +207,8 @@ void TestPieceEdits::inputMethodsEditAsTheWholeLine_data()
                                                            << "";
     QTest::newRow("commit with a line end at a piece's start") << 6 << 6 << "1\r\n2"
                                                                << "";
+    QTest::newRow("commit with a line end on a selection inside a piece") << 7 << 8 << "1\n2"
+                                                                          << "";
     QTest::newRow("composing over a line's start and a join") << 3 << 7 << ""
                                                               << "x";
 }
