@@ -124,7 +124,8 @@ QList<int> cutsOf(const QTextBlock &block)
 
 bool isJoined(const QTextBlock &block)
 {
-    return block.blockFormat().boolProperty(JoinedProperty);
+    // The first block has no break before it, whatever mark an edit may have left on it.
+    return block.blockFormat().boolProperty(JoinedProperty) && block.previous().isValid();
 }
 
 void splitPiece(QTextDocument *document, int position)
