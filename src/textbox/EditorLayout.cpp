@@ -31,13 +31,18 @@ qreal EditorLayout::widestPiecedLine() const
     const QTextDocument *doc = document();
     qreal widest = 0;
     qreal width = 0;
+    QTextBlock piece;
     const int pieces = m_joins.count(doc);
     for (int i = 0; i < pieces; ++i) {
         const int number = m_joins.joinedBlock(doc, i);
-        if (i == 0 || m_joins.joinedBlock(doc, i - 1) != number - 1) {
-            width = lineOf(doc->findBlockByNumber(number - 1)).horizontalAdvance();
+        if (i > 0 && m_joins.joinedBlock(doc, i - 1) == number - 1) {
+            // The next piece of the same line: no search for it.
+            piece = piece.next();
+        } else {
+            piece = doc->findBlockByNumber(number);
+            width = lineOf(piece.previous()).horizontalAdvance();
         }
-        width += lineOf(doc->findBlockByNumber(number)).horizontalAdvance();
+        width += lineOf(piece).horizontalAdvance();
         widest = qMax(widest, width);
     }
     return pieces > 0 ? widest + 2 * doc->documentMargin() : 0;
