@@ -45,6 +45,7 @@ private:
     int m_step = 1;
     JoinIndex m_joins;
     QSizeF m_announcedSize;
-    // Where each shown piece starts, by block number, until the next change.
-    mutable QHash<int, qreal> m_pieceStarts;
+    // Where each shown piece stands, by block number, until the next change.
+    mutable QHash<int, QPointF> m_piecePlaces;
+    qreal m_widestPiecedLine = 0;
 };
