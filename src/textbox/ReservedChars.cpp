@@ -63,7 +63,8 @@ bool commitWithReservedChars(QPlainTextEdit *box, const QInputMethodEvent &event
     }
     QInputMethodEvent shown(event.preeditString(), event.attributes());
     shown.setCommitString(qtCommit, event.replacementStart(), event.replacementLength());
-    QTextCursor step(box->document());
+    // At the caret: undo puts the caret back where the cursor stands at the step's beginning.
+    QTextCursor step = box->textCursor();
     step.beginEditBlock();
     qtInput(&shown);
     markReservedChars(box->document(), box->textCursor().position() - int(qtCommit.size()), hidden);

@@ -235,8 +235,7 @@ void RichTextBox::selectProgramRange(int start, int length)
     QTextCursor cursor(document());
     cursor.setPosition(from.position);
     cursor.setPosition(to.position, QTextCursor::KeepAnchor);
-    showPieceOf(cursor.block());
-    setTextCursor(cursor);
+    setShownCursor(cursor);
     m_selStart = start;
     m_selLength = length;
     m_cursorAnchor = cursor.anchor();
@@ -270,12 +269,13 @@ void RichTextBox::setSelText(const QString &text)
     const bool pieced = joins().count(document()) > 0 || text.size() > PieceLength
         || (!text.isEmpty()
             && document()->findBlock(from.position).length() + text.size() > 2 * PieceLength);
-    if (pieced) {
-        cursor.beginEditBlock();
-    }
     if (!from.afterCr && !to.afterCr) {
         cursor.setPosition(from.position);
         cursor.setPosition(to.position, QTextCursor::KeepAnchor);
+        // Here, not before: undo puts the caret where the cursor stood as the step began.
+        if (pieced) {
+            cursor.beginEditBlock();
+        }
         if (pieced) {
             replaceAcrossJoins(cursor, toQtText(text));
         } else {
@@ -293,6 +293,9 @@ void RichTextBox::setSelText(const QString &text)
         const QString head = toQtText(before + text);
         cursor.setPosition(qtFrom);
         cursor.setPosition(qtTo, QTextCursor::KeepAnchor);
+        if (pieced) {
+            cursor.beginEditBlock();
+        }
         const QString qtText = toQtText(before + text + after);
         if (pieced) {
             replaceAcrossJoins(cursor, qtText);
@@ -304,8 +307,7 @@ void RichTextBox::setSelText(const QString &text)
     if (pieced) {
         cursor.endEditBlock();
     }
-    showPieceOf(cursor.block());
-    setTextCursor(cursor);
+    setShownCursor(cursor);
     // The caret moved while the text went in, before its stand-ins were marked.
     leaveStandInFormat();
     m_cursorAnchor = -1;

@@ -114,8 +114,11 @@ private:
     // shown ones; true when what is shown changed.
     bool showPieceOf(const QTextBlock &block);
     void showPieceOfCaret();
+    // Sets Qt's cursor, its piece shown first; the column kept for moves to other lines only when
+    // `keepsColumn`.
+    void setShownCursor(QTextCursor cursor, bool keepsColumn = false);
     // Sets Qt's cursor as its own key moves do.
-    void putCaret(const QTextCursor &cursor);
+    void putCaret(const QTextCursor &cursor, bool keepsColumn = false);
     // Shows the piece under a point of the viewport.
     void showPieceUnder(const QPointF &point);
     // A triple click in a piece selects its whole line, as Qt selects a line held whole; false

@@ -44,6 +44,10 @@ bool RichTextBox::showPieceOf(const QTextBlock &block)
         return false;
     }
     bool changed = isPiece(block) && showPiece(block);
+    if (isPiece(block)) {
+        // Placed where it stands in the whole line.
+        blockBoundingRect(block);
+    }
     if (!firstVisibleBlock().isVisible()) {
         // Qt keeps its top block by number: find it again among the shown ones.
         QPlainTextEdit::scrollContentsBy(0, 0);
@@ -63,11 +67,20 @@ void RichTextBox::showPieceOfCaret()
     }
 }
 
-void RichTextBox::putCaret(const QTextCursor &cursor)
+void RichTextBox::setShownCursor(QTextCursor cursor, bool keepsColumn)
 {
     // Before Qt scrolls to it.
     showPieceOf(cursor.block());
+    if (!keepsColumn && joins().count(document()) > 0) {
+        // Qt found the caret's x in the piece before it was placed: found again when asked.
+        cursor.setVerticalMovementX(-1);
+    }
     setTextCursor(cursor);
+}
+
+void RichTextBox::putCaret(const QTextCursor &cursor, bool keepsColumn)
+{
+    setShownCursor(cursor, keepsColumn);
     if (cursor.hasSelection() && QGuiApplication::clipboard()->supportsSelection()) {
         QGuiApplication::clipboard()->setMimeData(
             createMimeDataFromSelection(), QClipboard::Selection);
@@ -100,11 +113,19 @@ bool RichTextBox::moveInPieces(QKeyEvent *event)
         }
         const QTextBlock block = cursor.block();
         // Also next to a line in pieces: Qt would go into its shown piece.
-        if (!(isPiece(block) || isPiece(block.previous()) || isPiece(block.next()))
-            || (!select && cursor.hasSelection())) {
+        if (!isPiece(block) && !isPiece(block.previous()) && !isPiece(block.next())
+            && !isPiece(document()->findBlock(cursor.anchor()))) {
             return false;
         }
-        const int target = movedInLine(document(), cursor.position(), binding.lineMove);
+        int target = movedInLine(document(), cursor.position(), binding.lineMove);
+        // A selection goes, the caret at the end of it the move is towards.
+        if (!select && cursor.hasSelection()) {
+            if (binding.lineMove == LineMove::NextCharacter) {
+                target = cursor.selectionEnd();
+            } else if (binding.lineMove == LineMove::PreviousCharacter) {
+                target = cursor.selectionStart();
+            }
+        }
         if (target < 0) {
             return false;
         }
@@ -147,7 +168,7 @@ bool RichTextBox::moveInPieces(QKeyEvent *event)
         QScrollBar *bar = verticalScrollBar();
         bar->setValue(bar->value() + (down ? lines : -lines));
     }
-    putCaret(cursor);
+    putCaret(cursor, true);
     return true;
 }
 
@@ -172,6 +193,8 @@ int RichTextBox::moveByLines(QTextCursor &cursor, bool down, int count, QTextCur
     const QTextBlock block = cursor.block();
     int x = cursor.verticalMovementX();
     if (x < 0) {
+        // Where the piece stands in the whole line.
+        blockBoundingRect(block);
         x = qRound(lineOf(block).cursorToX(cursor.positionInBlock()));
     }
     QTextBlock line = block;
@@ -274,7 +297,9 @@ void RichTextBox::mouseMoveEvent(QMouseEvent *event)
     m_droppedHere = false;
     QPlainTextEdit::mouseMoveEvent(event);
     if (mayMoveOut && !m_droppedHere && document()->revision() != revision) {
+        // Where the text went out: undo puts the caret where the cursor stands here.
         QTextCursor cursor(document());
+        cursor.setPosition(from);
         cursor.joinPreviousEditBlock();
         mendJoins(cursor, from, from, wasJoined);
         cursor.endEditBlock();
@@ -361,7 +386,9 @@ void RichTextBox::moveSelectionTo(QDropEvent *event)
     const int at = cursorForPosition(event->position().toPoint()).position();
     const int from = selection.selectionStart();
     const int to = selection.selectionEnd();
+    // At the drop, as Qt's own move: undo puts the caret where the cursor stands here.
     QTextCursor cursor(document());
+    cursor.setPosition(at);
     cursor.beginEditBlock();
     removeAcrossJoins(cursor, from, to);
     cursor.setPosition(at <= from ? at : qMax(from, at - (to - from)));

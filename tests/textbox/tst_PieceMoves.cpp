@@ -71,6 +71,11 @@ private slots:
     void movesAcrossJoins_data();
     void movesAcrossJoins();
     void caretStandsWhereInTheWholeLine();
+    void columnKeptOverLines_data();
+    void columnKeptOverLines();
+    void undoLeavesTheCaretAsInTheWholeLine_data();
+    void undoLeavesTheCaretAsInTheWholeLine();
+    void firstLineStaysInViewAfterALineBreak();
     void mouseFindsThePlaceAsInTheWholeLine_data();
     void mouseFindsThePlaceAsInTheWholeLine();
 };
@@ -80,39 +85,57 @@ void TestPieceMoves::movesAcrossJoins_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<int>("column"); // tolerance, in characters
+    // Characters selected before the key: to the right of the caret when negative.
+    QTest::addColumn<int>("selected");
     const Qt::KeyboardModifiers none = Qt::NoModifier;
-    QTest::newRow("Right") << int(Qt::Key_Right) << none << 0;
-    QTest::newRow("Left") << int(Qt::Key_Left) << none << 0;
+    QTest::newRow("Right") << int(Qt::Key_Right) << none << 0 << 0;
+    QTest::newRow("Left") << int(Qt::Key_Left) << none << 0 << 0;
     QTest::newRow("Shift+Right") << int(Qt::Key_Right) << Qt::KeyboardModifiers(Qt::ShiftModifier)
-                                 << 0;
+                                 << 0 << 0;
     QTest::newRow("Shift+Left") << int(Qt::Key_Left) << Qt::KeyboardModifiers(Qt::ShiftModifier)
-                                << 0;
+                                << 0 << 0;
     QTest::newRow("Ctrl+Right") << int(Qt::Key_Right) << Qt::KeyboardModifiers(Qt::ControlModifier)
-                                << 0;
+                                << 0 << 0;
     QTest::newRow("Ctrl+Left") << int(Qt::Key_Left) << Qt::KeyboardModifiers(Qt::ControlModifier)
-                               << 0;
+                               << 0 << 0;
     QTest::newRow("Ctrl+Shift+Right")
-        << int(Qt::Key_Right) << (Qt::ControlModifier | Qt::ShiftModifier) << 0;
+        << int(Qt::Key_Right) << (Qt::ControlModifier | Qt::ShiftModifier) << 0 << 0;
     QTest::newRow("Ctrl+Shift+Left")
-        << int(Qt::Key_Left) << (Qt::ControlModifier | Qt::ShiftModifier) << 0;
-    QTest::newRow("Home") << int(Qt::Key_Home) << none << 0;
-    QTest::newRow("End") << int(Qt::Key_End) << none << 0;
+        << int(Qt::Key_Left) << (Qt::ControlModifier | Qt::ShiftModifier) << 0 << 0;
+    QTest::newRow("Home") << int(Qt::Key_Home) << none << 0 << 0;
+    QTest::newRow("End") << int(Qt::Key_End) << none << 0 << 0;
     QTest::newRow("Shift+Home") << int(Qt::Key_Home) << Qt::KeyboardModifiers(Qt::ShiftModifier)
-                                << 0;
-    QTest::newRow("Shift+End") << int(Qt::Key_End) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 0;
-    QTest::newRow("Ctrl+Home") << int(Qt::Key_Home) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                << 0 << 0;
+    QTest::newRow("Shift+End") << int(Qt::Key_End) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 0
                                << 0;
-    QTest::newRow("Ctrl+End") << int(Qt::Key_End) << Qt::KeyboardModifiers(Qt::ControlModifier)
+    QTest::newRow("Ctrl+Home") << int(Qt::Key_Home) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                               << 0 << 0;
+    QTest::newRow("Ctrl+End") << int(Qt::Key_End) << Qt::KeyboardModifiers(Qt::ControlModifier) << 0
                               << 0;
     // Into another line by the caret's x: the pieces' widths add up to the whole line's but for
     // fractions of a pixel, which may tip the column by one.
-    QTest::newRow("Up") << int(Qt::Key_Up) << none << 1;
-    QTest::newRow("Down") << int(Qt::Key_Down) << none << 1;
+    QTest::newRow("Up") << int(Qt::Key_Up) << none << 1 << 0;
+    QTest::newRow("Down") << int(Qt::Key_Down) << none << 1 << 0;
     QTest::newRow("Shift+Down") << int(Qt::Key_Down) << Qt::KeyboardModifiers(Qt::ShiftModifier)
-                                << 1;
-    QTest::newRow("Shift+Up") << int(Qt::Key_Up) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 1;
-    QTest::newRow("PageDown") << int(Qt::Key_PageDown) << none << 1;
-    QTest::newRow("PageUp") << int(Qt::Key_PageUp) << none << 1;
+                                << 1 << 0;
+    QTest::newRow("Shift+Up") << int(Qt::Key_Up) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 1
+                              << 0;
+    QTest::newRow("PageDown") << int(Qt::Key_PageDown) << none << 1 << 0;
+    QTest::newRow("PageUp") << int(Qt::Key_PageUp) << none << 1 << 0;
+    // From a selection, made by the program or by Shift+Left, the caret at either end of it.
+    for (int selected : { 4, -4 }) {
+        const QByteArray side
+            = selected > 0 ? " from a selection" : " from a selection to the right";
+        QTest::newRow("Right" + side) << int(Qt::Key_Right) << none << 0 << selected;
+        QTest::newRow("Left" + side) << int(Qt::Key_Left) << none << 0 << selected;
+        QTest::newRow("Home" + side) << int(Qt::Key_Home) << none << 0 << selected;
+        QTest::newRow("End" + side) << int(Qt::Key_End) << none << 0 << selected;
+        QTest::newRow("Ctrl+Right" + side)
+            << int(Qt::Key_Right) << Qt::KeyboardModifiers(Qt::ControlModifier) << 0 << selected;
+        QTest::newRow("Shift+Right" + side)
+            << int(Qt::Key_Right) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 0 << selected;
+        QTest::newRow("Down" + side) << int(Qt::Key_Down) << none << 1 << selected;
+    }
 }
 
 void TestPieceMoves::movesAcrossJoins()
@@ -120,6 +143,7 @@ void TestPieceMoves::movesAcrossJoins()
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(int, column);
+    QFETCH(int, selected);
     Boxes boxes;
     QList<int> starts;
     for (int join : joinPositions(boxes.pieced)) {
@@ -134,6 +158,12 @@ void TestPieceMoves::movesAcrossJoins()
         // Twice: the second move starts where the first one left the caret in the pieces.
         for (RichTextBox *box : { &boxes.whole, &boxes.pieced }) {
             box->setSelStart(start);
+            if (selected > 0) {
+                box->setSelLength(selected);
+            }
+            for (int left = selected; left < 0; ++left) {
+                QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+            }
             QTest::keyClick(box, Qt::Key(key), modifiers);
             QTest::keyClick(box, Qt::Key(key), modifiers);
         }
@@ -189,6 +219,82 @@ void TestPieceMoves::caretStandsWhereInTheWholeLine()
                 <= 1,
             where);
     }
+}
+
+void TestPieceMoves::columnKeptOverLines_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::newRow("End, Down, Down, Up, Up")
+        << QList<int> { Qt::Key_End, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Up };
+    QTest::newRow("Down, Down, End, Up, Down")
+        << QList<int> { Qt::Key_Down, Qt::Key_Down, Qt::Key_End, Qt::Key_Up, Qt::Key_Down };
+    QTest::newRow("Right, End, Up, Down")
+        << QList<int> { Qt::Key_Right, Qt::Key_End, Qt::Key_Up, Qt::Key_Down };
+}
+
+void TestPieceMoves::columnKeptOverLines()
+{
+    // Fresh from loading, as a document just opened: no piece has been shown yet but the first.
+    QFETCH(QList<int>, keys);
+    Boxes boxes;
+    boxes.whole.setSelStart(0);
+    for (int key : keys) {
+        for (RichTextBox *box : { &boxes.whole, &boxes.pieced }) {
+            QTest::keyClick(box, Qt::Key(key));
+        }
+        QVERIFY2(qAbs(boxes.pieced.SelStart() - boxes.whole.SelStart()) <= 1,
+            QByteArray::number(boxes.pieced.SelStart()) + " not "
+                + QByteArray::number(boxes.whole.SelStart()));
+    }
+}
+
+void TestPieceMoves::undoLeavesTheCaretAsInTheWholeLine_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("cut in the first piece") << 100 << 10 << QString();
+    QTest::newRow("cut across a join") << PieceLength - 5 << 10 << QString();
+    QTest::newRow("paste in a later piece") << 2 * PieceLength + 10 << 0 << "pasted";
+    QTest::newRow("paste over a join") << PieceLength - 5 << 10 << "pasted";
+}
+
+void TestPieceMoves::undoLeavesTheCaretAsInTheWholeLine()
+{
+    QFETCH(int, start);
+    QFETCH(int, length);
+    QFETCH(QString, text);
+    Boxes boxes;
+    for (RichTextBox *box : { &boxes.whole, &boxes.pieced }) {
+        box->setSelStart(start);
+        box->setSelLength(length);
+        box->setSelText(text);
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    }
+    QCOMPARE(boxes.pieced.Text(), Text);
+    QCOMPARE(boxes.pieced.SelStart(), boxes.whole.SelStart());
+    QCOMPARE(boxes.pieced.SelLength(), boxes.whole.SelLength());
+}
+
+void TestPieceMoves::firstLineStaysInViewAfterALineBreak()
+{
+    Boxes boxes;
+    boxes.whole.show();
+    boxes.pieced.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&boxes.whole));
+    QVERIFY(QTest::qWaitForWindowExposed(&boxes.pieced));
+    for (RichTextBox *box : { &boxes.whole, &boxes.pieced }) {
+        box->setSelStart(2 * PieceLength + 10);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    QTRY_COMPARE(
+        boxes.pieced.verticalScrollBar()->value(), boxes.whole.verticalScrollBar()->value());
+    // The line at the top is the same, drawn at the same height.
+    const QPoint top(10, 10);
+    QCOMPARE(boxes.pieced.cursorForPosition(top).block().firstLineNumber(),
+        boxes.whole.cursorForPosition(top).block().firstLineNumber());
+    QCOMPARE(boxes.pieced.cursorRect().y(), boxes.whole.cursorRect().y());
+    QCOMPARE(boxes.pieced.Text(), boxes.whole.Text());
 }
 
 void TestPieceMoves::mouseFindsThePlaceAsInTheWholeLine_data()

@@ -200,6 +200,8 @@ void TestRichTextBox::typedReservedCharactersStay()
     QCOMPARE(box.SelStart(), 1 + ExactText.size());
     box.undo();
     QCOMPARE(box.Text(), QStringLiteral("1\r\n2"));
+    // The caret goes back to where the text went in, as after undoing typed text.
+    QCOMPARE(box.SelStart(), 1);
 }
 
 void TestRichTextBox::droppedTextGoesInExactly()
