@@ -137,7 +137,8 @@ namespace {
 
 void setJoined(const QTextBlock &block, bool joined)
 {
-    if (isJoined(block) == joined) {
+    // By the mark itself: one left on the first block would go to a block put in before it.
+    if (block.blockFormat().boolProperty(JoinedProperty) == joined) {
         return;
     }
     QTextBlockFormat format = block.blockFormat();
