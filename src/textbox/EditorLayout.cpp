@@ -11,6 +11,9 @@
 EditorLayout::EditorLayout(QTextDocument *document)
     : QPlainTextDocumentLayout(document)
 {
+    // Also what the base told, which may be the width of a piece, before the joins were marked.
+    connect(this, &QAbstractTextDocumentLayout::documentSizeChanged, this,
+        [this](const QSizeF &size) { m_announcedSize = size; });
 }
 
 int EditorLayout::steppedWidth(int needed, int step)
@@ -95,7 +98,6 @@ void EditorLayout::documentChanged(int from, int charsRemoved, int charsAdded)
     if (m_joins.count(document()) > 0) {
         const QSizeF size = documentSize();
         if (size != m_announcedSize) {
-            m_announcedSize = size;
             emit documentSizeChanged(size);
         }
     }

@@ -73,6 +73,7 @@ private slots:
     void movesOverAnEmptyPiece_data();
     void movesOverAnEmptyPiece();
     void caretStandsWhereInTheWholeLine();
+    void widthHoldsWhenTextIsSetAgain();
     void mouseFindsThePlaceAsInTheWholeLine_data();
     void mouseFindsThePlaceAsInTheWholeLine();
 };
@@ -193,6 +194,23 @@ void TestPieceMoves::movesOverAnEmptyPiece()
     }
     QCOMPARE(pieced.SelStart(), whole.SelStart());
     QCOMPARE(pieced.Text(), text);
+}
+
+void TestPieceMoves::widthHoldsWhenTextIsSetAgain()
+{
+    RichTextBox once;
+    RichTextBox twice;
+    for (RichTextBox *box : { &once, &twice }) {
+        box->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        box->resize(500, 200);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+    }
+    once.setText(Text);
+    twice.setText(Text);
+    twice.setText(Text);
+    QVERIFY(once.horizontalScrollBar()->maximum() > 3 * PieceLength);
+    QCOMPARE(twice.horizontalScrollBar()->maximum(), once.horizontalScrollBar()->maximum());
 }
 
 void TestPieceMoves::caretStandsWhereInTheWholeLine()
