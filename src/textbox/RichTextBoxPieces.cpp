@@ -40,7 +40,7 @@ int buttonNumber(Qt::MouseButton button)
 
 bool RichTextBox::showPieceOf(const QTextBlock &block)
 {
-    if (joins().count(document()) == 0) {
+    if (joins().count() == 0) {
         return false;
     }
     bool changed = isPiece(block) && showPiece(block);
@@ -192,7 +192,7 @@ int RichTextBox::moveByLines(QTextCursor &cursor, bool down, int count, QTextCur
 
 bool RichTextBox::editsPieces() const
 {
-    return !isReadOnly() && joins().count(document()) > 0;
+    return !isReadOnly() && joins().count() > 0;
 }
 
 bool RichTextBox::editPieces(const PieceEdit &edit)
@@ -219,7 +219,7 @@ bool RichTextBox::editPieces(const PieceEdit &edit)
 
 void RichTextBox::showPieceUnder(const QPointF &point)
 {
-    if (joins().count(document()) == 0) {
+    if (joins().count() == 0) {
         return;
     }
     // Qt finds the place under the mouse in the shown piece of each line only.
@@ -300,7 +300,7 @@ void RichTextBox::mouseDoubleClickEvent(QMouseEvent *event)
     m_sinceDoubleClick.start();
     m_doubleClickPoint = event->position();
     QTextCursor cursor = textCursor();
-    if (joins().count(document()) > 0 && cursor.hasSelection()) {
+    if (joins().count() > 0 && cursor.hasSelection()) {
         const auto [start, end]
             = wholeWord(document(), cursor.selectionStart(), cursor.selectionEnd());
         if (start != cursor.selectionStart() || end != cursor.selectionEnd()) {
