@@ -24,7 +24,7 @@ int EditorLayout::steppedWidth(int needed, int step)
 QSizeF EditorLayout::documentSize() const
 {
     QSizeF size = QPlainTextDocumentLayout::documentSize();
-    size.setWidth(steppedWidth(qCeil(qMax(size.width(), widestPiecedLine())), m_step));
+    size.setWidth(steppedWidth(qCeil(qMax(size.width(), m_widestPiecedLine)), m_step));
     return size;
 }
 
@@ -64,19 +64,19 @@ bool EditorLayout::placeShownPiece(const QTextBlock &piece) const
 {
     // Qt lays every block out at the left margin.
     QTextLine line = piece.layout()->lineAt(0);
-    auto start = m_pieceStarts.find(piece.blockNumber());
-    if (start == m_pieceStarts.end()) {
-        start = m_pieceStarts.insert(piece.blockNumber(), pieceStart(piece));
+    auto place = m_piecePlaces.find(piece.blockNumber());
+    if (place == m_piecePlaces.end()) {
+        const qreal margin = document()->documentMargin();
+        // Qt leaves the top margin out once the first block is not the top one: the first line's
+        // piece keeps it in its own place.
+        const bool firstLine = firstPiece(piece) == document()->firstBlock();
+        place = m_piecePlaces.insert(
+            piece.blockNumber(), QPointF(margin + pieceStart(piece), firstLine ? margin : 0));
     }
-    const qreal margin = document()->documentMargin();
-    // Qt leaves the top margin out once the first block is not the top one: the first line's
-    // piece keeps it in its own place.
-    const bool firstLine = firstPiece(piece) == document()->firstBlock();
-    const QPointF place(margin + *start, firstLine ? margin : 0);
-    if (line.position() == place) {
+    if (line.position() == *place) {
         return false;
     }
-    line.setPosition(place);
+    line.setPosition(*place);
     return true;
 }
 
@@ -92,8 +92,10 @@ void EditorLayout::documentChanged(int from, int charsRemoved, int charsAdded)
     keepGlyphsOfLongLines(document(), from, charsAdded);
     showOnePieceOfEachLine(document(), from, charsAdded);
     m_joins.changed(document(), from, charsAdded);
-    m_pieceStarts.clear();
+    m_piecePlaces.clear();
     QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
+    // Once per change: the size is asked for many times.
+    m_widestPiecedLine = widestPiecedLine();
     // Qt tells of a new width only when a block's own width is the widest.
     if (m_joins.count() > 0) {
         const QSizeF size = documentSize();

@@ -46,6 +46,7 @@ private:
     JoinIndex m_joins;
     // The size last told to the editor.
     QSizeF m_announcedSize;
-    // Where each shown piece starts, by block number, until the next change.
-    mutable QHash<int, qreal> m_pieceStarts;
+    // Where each shown piece stands, by block number, until the next change.
+    mutable QHash<int, QPointF> m_piecePlaces;
+    qreal m_widestPiecedLine = 0;
 };
