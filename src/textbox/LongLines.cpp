@@ -1,5 +1,7 @@
 #include "LongLines.h"
 
+#include "LineJoins.h"
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -98,10 +100,16 @@ void drawShownPart(QPainter *painter, const QTextBlock &block, const QPointF &of
 
 void keepGlyphsOfLongLines(QTextDocument *document, int from, int length)
 {
-    // Every block the change touches: a line end typed into a long line starts a new one.
-    for (QTextBlock block = document->findBlock(from);
-         block.isValid() && block.position() <= from + length; block = block.next()) {
-        if (isLongLine(block)) {
+    // Every block the change touches: a line end typed into a long line starts a new one. And the
+    // block before: a join made at the change's start makes it the first piece of a line.
+    QTextBlock first = document->findBlock(from);
+    if (first.previous().isValid()) {
+        first = first.previous();
+    }
+    for (QTextBlock block = first; block.isValid() && block.position() <= from + length;
+         block = block.next()) {
+        // A piece is found again at every caret move as a long line is.
+        if (isLongLine(block) || isJoined(block) || isJoined(block.next())) {
             block.layout()->setCacheEnabled(true);
         }
     }
@@ -112,8 +120,11 @@ bool hasLongLine(const QTextDocument *document)
     if (document->characterCount() <= LongLineLength) {
         return false;
     }
+    // A line held in pieces counts whole.
+    int lineLength = 0;
     for (QTextBlock block = document->firstBlock(); block.isValid(); block = block.next()) {
-        if (isLongLine(block)) {
+        lineLength = (isJoined(block) ? lineLength : 0) + block.length() - 1;
+        if (lineLength > LongLineLength) {
             return true;
         }
     }

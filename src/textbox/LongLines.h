@@ -33,9 +33,11 @@ void drawShownPart(QPainter *painter, const QTextBlock &block, const QPointF &of
     const QRectF &clip, const QList<QTextLayout::FormatRange> &selections, int cursorPosition,
     int cursorWidth);
 
-// Keeps the glyphs of every long line among the blocks from `from` to `from + length`.
+// Keeps the glyphs of every long line and every piece of a line (see LineJoins.h) among the blocks
+// from `from` to `from + length`.
 void keepGlyphsOfLongLines(QTextDocument *document, int from, int length);
-// True when some line of the document is longer than LongLineLength.
+// True when some line of the document, a line held in pieces counted whole, is longer than
+// LongLineLength.
 bool hasLongLine(const QTextDocument *document);
 // True when a new width of the editor should leave the document's layout as it is: for a document
 // past LongLineLength characters, since unwrapped lines do not change with the width, and laying

@@ -2,12 +2,13 @@
 
 #include "EdgeScrolling.h"
 #include "EditorLayout.h"
+#include "LineJoins.h"
 #include "LongLines.h"
+#include "PieceEdits.h"
 #include "ReservedChars.h"
 
+#include <QKeyEvent>
 #include <QMimeData>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -19,17 +20,15 @@ namespace {
 const QChar ParagraphBreak = QChar::ParagraphSeparator;
 const QString CrLf = QStringLiteral("\r\n");
 
-int buttonNumber(Qt::MouseButton button)
+// Moves the offsets of `hidden` to where they stand once the line ends were put in at `cuts`.
+void movePastCuts(QList<ReservedChar> &hidden, const QList<int> &cuts)
 {
-    switch (button) {
-    case Qt::LeftButton:
-        return 1;
-    case Qt::RightButton:
-        return 2;
-    case Qt::MiddleButton:
-        return 4;
-    default:
-        return 0;
+    qsizetype passed = 0;
+    for (ReservedChar &reserved : hidden) {
+        while (passed < cuts.size() && cuts.at(passed) <= reserved.offset) {
+            ++passed;
+        }
+        reserved.offset += int(passed);
     }
 }
 
@@ -47,6 +46,14 @@ RichTextBox::RichTextBox(QWidget *parent)
     m_steadyCaret = std::make_unique<SteadyCaret>(this);
     connect(this, &QPlainTextEdit::textChanged, this, &RichTextBox::Change);
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &RichTextBox::leaveStandInFormat);
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &RichTextBox::showPieceOfCaret);
+    connect(document, &QTextDocument::contentsChanged, this, &RichTextBox::showPieceOfCaret);
+    // Qt repaints a changed selection where it finds it, which misses the hidden pieces.
+    connect(this, &QPlainTextEdit::selectionChanged, this, [this] {
+        if (joins().count(this->document()) > 0) {
+            viewport()->update();
+        }
+    });
 }
 
 void RichTextBox::leaveStandInFormat()
@@ -75,29 +82,16 @@ QString RichTextBox::Text() const
     // The raw text keeps every character as typed (toPlainText would turn no-break spaces into
     // blanks).
     const QString raw = document()->toRawText();
-    // One pass into a string of the final size: replace() would move the tail at every break.
-    QString text(raw.size() + raw.count(ParagraphBreak), Qt::Uninitialized);
-    QChar *out = text.data();
-    const QStringView rest(raw);
-    qsizetype from = 0;
-    for (qsizetype at = rest.indexOf(ParagraphBreak); at >= 0;
-         at = rest.indexOf(ParagraphBreak, from)) {
-        out = std::copy(raw.constData() + from, raw.constData() + at, out);
-        *out++ = QLatin1Char('\r');
-        *out++ = QLatin1Char('\n');
-        from = at + 1;
-    }
-    std::copy(raw.constData() + from, raw.constData() + raw.size(), out);
-    for (const ReservedChar &reserved : carriedReservedChars(document(), 0, raw)) {
-        text[toProgram(reserved.offset)] = reserved.character;
-    }
-    return text;
+    return programText(raw, 0);
 }
 
 void RichTextBox::setText(const QString &text)
 {
     QString qtText = toQtText(text);
-    const QList<ReservedChar> hidden = hideReservedChars(qtText);
+    QList<ReservedChar> hidden = hideReservedChars(qtText);
+    // Cut before it goes in: a long line put in whole would be laid out whole first.
+    const QList<int> cuts = cutLongLines(qtText);
+    movePastCuts(hidden, cuts);
     setPlainText(qtText);
     if (!hidden.isEmpty()) {
         // Marking the stand-ins is part of loading the text, not a step to undo.
@@ -105,33 +99,47 @@ void RichTextBox::setText(const QString &text)
         markReservedChars(document(), 0, hidden);
         document()->setUndoRedoEnabled(true);
     }
+    joinCuts(document(), cuts);
 }
 
 int RichTextBox::textLength() const
 {
     const QTextDocument *doc = document();
-    // characterCount() counts the final paragraph break; every other break is CR LF, one more.
-    return doc->characterCount() - 1 + doc->blockCount() - 1;
+    // characterCount() counts the final paragraph break; every other break is CR LF, one more,
+    // or a join, one less.
+    return doc->characterCount() - 1 + doc->blockCount() - 1 - 2 * joins().count(doc);
+}
+
+const JoinIndex &RichTextBox::joins() const
+{
+    return static_cast<const EditorLayout *>(document()->documentLayout())->joins();
+}
+
+int RichTextBox::programStart(const QTextBlock &block) const
+{
+    // Qt counts one character for each break before the block; the program two for a line end and
+    // none for a join.
+    const int number = block.blockNumber();
+    return block.position() + number - 2 * joins().joinsBefore(document(), number);
 }
 
 RichTextBox::QtPlace RichTextBox::toQt(int programPos) const
 {
     const QTextDocument *doc = document();
     programPos = qBound(0, programPos, textLength());
-    // The block b holding the position is the last one whose program start (Qt start + b) is at or
-    // before it.
+    // The block holding the position is the last one whose program start is at or before it.
     int low = 0;
     int high = doc->blockCount() - 1;
     while (low < high) {
         const int middle = (low + high + 1) / 2;
-        if (doc->findBlockByNumber(middle).position() + middle <= programPos) {
+        if (programStart(doc->findBlockByNumber(middle)) <= programPos) {
             low = middle;
         } else {
             high = middle - 1;
         }
     }
     const QTextBlock block = doc->findBlockByNumber(low);
-    const int offset = programPos - (block.position() + low);
+    const int offset = programPos - programStart(block);
     const int lineLength = block.length() - 1;
     if (offset > lineLength) {
         return QtPlace { block.position() + lineLength, true };
@@ -141,7 +149,8 @@ RichTextBox::QtPlace RichTextBox::toQt(int programPos) const
 
 int RichTextBox::toProgram(int qtPos) const
 {
-    return qtPos + document()->findBlock(qtPos).blockNumber();
+    const QTextBlock block = document()->findBlock(qtPos);
+    return programStart(block) + qtPos - block.position();
 }
 
 QString RichTextBox::programText(int from, int to) const
@@ -152,11 +161,35 @@ QString RichTextBox::programText(int from, int to) const
     QTextCursor cursor(document());
     cursor.setPosition(from);
     cursor.setPosition(to, QTextCursor::KeepAnchor);
-    const QString qtText = cursor.selectedText();
-    QString text = qtText;
-    text.replace(ParagraphBreak, CrLf);
+    return programText(cursor.selectedText(), from);
+}
+
+QString RichTextBox::programText(const QString &qtText, int from) const
+{
+    const QTextDocument *doc = document();
+    const int firstBlock = doc->findBlock(from).blockNumber();
+    const qsizetype breaks = qtText.count(ParagraphBreak);
+    const int joined
+        = joins().joinsBefore(doc, firstBlock + int(breaks)) - joins().joinsBefore(doc, firstBlock);
+    // One pass into a string of the final size: replace() would move the tail at every break.
+    QString text(qtText.size() + breaks - 2 * joined, Qt::Uninitialized);
+    QChar *out = text.data();
+    const QStringView rest(qtText);
+    qsizetype at = 0;
+    int block = firstBlock;
+    for (qsizetype next = rest.indexOf(ParagraphBreak); next >= 0;
+         next = rest.indexOf(ParagraphBreak, at)) {
+        out = std::copy(qtText.constData() + at, qtText.constData() + next, out);
+        ++block;
+        if (joins().joinsBefore(doc, block) == joins().joinsBefore(doc, block - 1)) {
+            *out++ = QLatin1Char('\r');
+            *out++ = QLatin1Char('\n');
+        }
+        at = next + 1;
+    }
+    std::copy(qtText.constData() + at, qtText.constData() + qtText.size(), out);
     const int programFrom = toProgram(from);
-    for (const ReservedChar &reserved : carriedReservedChars(document(), from, qtText)) {
+    for (const ReservedChar &reserved : carriedReservedChars(doc, from, qtText)) {
         text[toProgram(from + reserved.offset) - programFrom] = reserved.character;
     }
     return text;
@@ -202,6 +235,7 @@ void RichTextBox::selectProgramRange(int start, int length)
     QTextCursor cursor(document());
     cursor.setPosition(from.position);
     cursor.setPosition(to.position, QTextCursor::KeepAnchor);
+    showPieceOf(cursor.block());
     setTextCursor(cursor);
     m_selStart = start;
     m_selLength = length;
@@ -231,10 +265,22 @@ void RichTextBox::setSelText(const QString &text)
     const QtPlace from = toQt(start);
     const QtPlace to = toQt(start + length);
     QTextCursor cursor(document());
+    // The text, the mending of the pieces' marks and the cutting of a line grown long are one step
+    // to undo.
+    const bool pieced = joins().count(document()) > 0 || text.size() > PieceLength
+        || (!text.isEmpty()
+            && document()->findBlock(from.position).length() + text.size() > 2 * PieceLength);
+    if (pieced) {
+        cursor.beginEditBlock();
+    }
     if (!from.afterCr && !to.afterCr) {
         cursor.setPosition(from.position);
         cursor.setPosition(to.position, QTextCursor::KeepAnchor);
-        insertWithReservedChars(cursor, toQtText(text));
+        if (pieced) {
+            replaceAcrossJoins(cursor, toQtText(text));
+        } else {
+            insertWithReservedChars(cursor, toQtText(text));
+        }
     } else {
         // Half a line end is involved: splice in program text over the whole breaks it touches and
         // let the line ends be made CR LF again.
@@ -247,9 +293,18 @@ void RichTextBox::setSelText(const QString &text)
         const QString head = toQtText(before + text);
         cursor.setPosition(qtFrom);
         cursor.setPosition(qtTo, QTextCursor::KeepAnchor);
-        insertWithReservedChars(cursor, toQtText(before + text + after));
+        const QString qtText = toQtText(before + text + after);
+        if (pieced) {
+            replaceAcrossJoins(cursor, qtText);
+        } else {
+            insertWithReservedChars(cursor, qtText);
+        }
         cursor.setPosition(qtFrom + head.size());
     }
+    if (pieced) {
+        cursor.endEditBlock();
+    }
+    showPieceOf(cursor.block());
     setTextCursor(cursor);
     // The caret moved while the text went in, before its stand-ins were marked.
     leaveStandInFormat();
@@ -323,11 +378,36 @@ void RichTextBox::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    if (joins().count(document()) > 0 && moveInPieces(event)) {
+        event->accept();
+        return;
+    }
+    if (editsPieces() && editPieces(pieceEditOfKey(textCursor(), *event))) {
+        event->accept();
+        return;
+    }
     QPlainTextEdit::keyPressEvent(event);
 }
 
 void RichTextBox::inputMethodEvent(QInputMethodEvent *event)
 {
+    const QTextCursor cursor = textCursor();
+    const QString commit = event->commitString();
+    const bool takesInput
+        = !commit.isEmpty() || event->preeditString() != cursor.block().layout()->preeditAreaText();
+    // Qt takes out the selection for any input, and splits a piece with its mark.
+    if (editsPieces() && takesInput && event->replacementLength() == 0
+        && (selectionTouchesJoins(cursor)
+            || (!commit.isEmpty()
+                && (pieceHasGrown(cursor.block())
+                    || (splitsJoinedPiece(cursor)
+                        && toQtText(commit).contains(QLatin1Char('\n'))))))) {
+        setSelText(commit);
+        QInputMethodEvent preedit(event->preeditString(), event->attributes());
+        QPlainTextEdit::inputMethodEvent(&preedit);
+        event->accept();
+        return;
+    }
     const auto qtInput
         = [this](QInputMethodEvent *shown) { QPlainTextEdit::inputMethodEvent(shown); };
     if (!commitWithReservedChars(this, *event, toQtText(event->commitString()), qtInput)) {
@@ -335,16 +415,6 @@ void RichTextBox::inputMethodEvent(QInputMethodEvent *event)
         return;
     }
     event->accept();
-}
-
-void RichTextBox::mousePressEvent(QMouseEvent *event)
-{
-    // A right-button press leaves the caret and the selection alone; the window pops up its menu.
-    if (event->button() != Qt::RightButton) {
-        QPlainTextEdit::mousePressEvent(event);
-    }
-    emit MouseDown(
-        buttonNumber(event->button()), event->modifiers(), event->globalPosition().toPoint());
 }
 
 void RichTextBox::contextMenuEvent(QContextMenuEvent *event)
@@ -365,60 +435,6 @@ void RichTextBox::resizeEvent(QResizeEvent *event)
         return;
     }
     QPlainTextEdit::resizeEvent(event);
-}
-
-void RichTextBox::paintEvent(QPaintEvent *event)
-{
-    QPainter painter(viewport());
-    const QRect viewRect = viewport()->rect();
-    QRect clip = event->rect();
-    // The right margin stays clear of selections drawn to the end of the line.
-    const qreal width = document()->documentLayout()->documentSize().width();
-    QPointF offset = contentOffset();
-    clip.setRight(qMin(clip.right(),
-        int(offset.x() + qMax(qreal(viewRect.width()), width) - document()->documentMargin()
-            + cursorWidth())));
-    painter.setClipRect(clip);
-    const QAbstractTextDocumentLayout::PaintContext context = getPaintContext();
-    painter.setPen(context.palette.text().color());
-
-    for (QTextBlock block = firstVisibleBlock(); block.isValid() && offset.y() <= viewRect.height();
-         block = block.next()) {
-        const QRectF bounds = blockBoundingRect(block).translated(offset);
-        if (block.isVisible() && bounds.bottom() >= clip.top() && bounds.top() <= clip.bottom()) {
-            const int start = block.position();
-            QList<QTextLayout::FormatRange> selections;
-            for (const QAbstractTextDocumentLayout::Selection &selection : context.selections) {
-                const int from = selection.cursor.selectionStart() - start;
-                const int to = selection.cursor.selectionEnd() - start;
-                if (from < block.length() && to > 0 && to > from) {
-                    selections.append({ from, to - from, selection.format });
-                }
-            }
-            const bool showsCursor
-                = !isReadOnly() || (textInteractionFlags() & Qt::TextSelectableByKeyboard);
-            const bool hasCursor = showsCursor && context.cursorPosition >= start
-                && context.cursorPosition < start + block.length();
-            const int cursor = hasCursor ? context.cursorPosition - start : -1;
-            QTextLayout *layout = block.layout();
-            if (isLongLine(block) && layout->lineCount() == 1
-                && layout->preeditAreaText().isEmpty()) {
-                drawShownPart(&painter, block, offset, clip, selections, cursor, cursorWidth());
-            } else {
-                layout->draw(&painter, offset, selections, clip);
-                if (hasCursor) {
-                    layout->drawCursor(&painter, offset, cursor, cursorWidth());
-                } else if (!isReadOnly() && context.cursorPosition < -1
-                    && !layout->preeditAreaText().isEmpty()) {
-                    // The caret inside an input method's text being composed.
-                    layout->drawCursor(&painter, offset,
-                        layout->preeditAreaPosition() - (context.cursorPosition + 2),
-                        cursorWidth());
-                }
-            }
-        }
-        offset.ry() += bounds.height();
-    }
 }
 
 void RichTextBox::focusInEvent(QFocusEvent *event)

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QAbstractTextDocumentLayout>
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
 
 #include <memory>
 
 class EdgeScrolling;
+class JoinIndex;
+struct PieceEdit;
 class SteadyCaret;
 
 // The document editor: a QPlainTextEdit that speaks in the program's positions, where every line
@@ -68,7 +72,14 @@ protected:
     void insertFromMimeData(const QMimeData *source) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
+    // The mouse and drops find their place in a line held in pieces as in the whole line.
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -84,11 +95,45 @@ private:
 
     QtPlace toQt(int programPos) const;
     int toProgram(int qtPos) const;
-    // Program text of the Qt range [from, to), line ends as CR LF.
+    // Program text of the Qt range [from, to), line ends as CR LF, joins left out.
     QString programText(int from, int to) const;
+    // The same of `qtText`, the document's text from Qt position `from`.
+    QString programText(const QString &qtText, int from) const;
+    const JoinIndex &joins() const;
+    // Program position of the block's first character.
+    int programStart(const QTextBlock &block) const;
     void selectProgramRange(int start, int length);
+    // True when the document holds pieces and may be edited.
+    bool editsPieces() const;
+    // Does `edit` in place of Qt's own handling of a key; false when Qt's is right.
+    bool editPieces(const PieceEdit &edit);
+    // A drag of a selection across joins let go in this box.
+    void moveSelectionTo(QDropEvent *event);
     void leaveStandInFormat();
+    // Shows the piece `block` of its line, if it is one, and finds Qt's top block again among the
+    // shown ones; true when what is shown changed.
+    bool showPieceOf(const QTextBlock &block);
+    void showPieceOfCaret();
+    // Sets Qt's cursor as its own key moves do.
+    void putCaret(const QTextCursor &cursor);
+    // Shows the piece under a point of the viewport.
+    void showPieceUnder(const QPointF &point);
+    // A triple click in a piece selects its whole line, as Qt selects a line held whole; false
+    // when the caret is in no piece.
+    bool selectWholeLineOfPiece();
+    // A caret move in a line held in pieces, done here; false where Qt's own move is right.
+    bool moveInPieces(QKeyEvent *event);
+    // Moves the cursor `count` lines on at its column, as far as there are lines; returns how many.
+    int moveByLines(QTextCursor &cursor, bool down, int count, QTextCursor::MoveMode mode);
+    // The lines the editor shows whole.
+    int linesOnPage() const;
     template<typename FontEdit> void changeFont(FontEdit edit);
+    // Draws the line whose shown block is `shown`, every piece of it, at `offset`.
+    void drawLine(QPainter *painter, const QTextBlock &shown, const QPointF &offset,
+        const QRect &clip, const QAbstractTextDocumentLayout::PaintContext &context);
+    void drawPiece(QPainter *painter, const QTextBlock &block, const QPointF &offset,
+        const QRect &clip, const QAbstractTextDocumentLayout::PaintContext &context,
+        bool endsTheLine);
 
     // The program selection as last set, kept while Qt's cursor still stands where it was put, so a
     // selection that starts or ends between CR and LF reads back exactly.
@@ -97,6 +142,11 @@ private:
     int m_cursorAnchor = -1;
     int m_cursorPosition = -1;
     int m_revision = -1;
+    // Since the last double click, which a press soon after makes a triple one.
+    QElapsedTimer m_sinceDoubleClick;
+    QPointF m_doubleClickPoint;
+    // Set by a drop onto this box, so a drag that ends here isn't taken for a move elsewhere.
+    bool m_droppedHere = false;
 
     // Event filters on this editor and its viewport. They go before the base classes' destructors:
     // ~QWidget still sends events, when this is no longer a QPlainTextEdit to ask anything.

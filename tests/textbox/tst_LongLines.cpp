@@ -1,4 +1,5 @@
 #include "textbox/EditorLayout.h"
+#include "textbox/LineJoins.h"
 #include "textbox/LongLines.h"
 #include "textbox/RichTextBox.h"
 
@@ -126,6 +127,9 @@ void TestLongLines::longLinesAreFound()
     RichTextBox box;
     box.setText(text);
     QCOMPARE(hasLongLine(box.document()), found);
+    // Held in pieces, a line is as long as before.
+    cutLongLines(box.document());
+    QCOMPARE(hasLongLine(box.document()), found);
 }
 
 void TestLongLines::longLinesKeepTheirGlyphs_data()
@@ -144,13 +148,17 @@ void TestLongLines::longLinesKeepTheirGlyphs()
     QFETCH(QList<bool>, kept);
     RichTextBox box;
     box.setText(text);
-    QCOMPARE(box.document()->blockCount(), kept.size());
-    for (int i = 0; i < kept.size(); ++i) {
-        QCOMPARE(box.document()->findBlockByNumber(i).layout()->cacheEnabled(), kept.at(i));
+    QCOMPARE(box.document()->lineCount(), kept.size());
+    // Every piece of a line held in pieces.
+    int line = -1;
+    for (QTextBlock block = box.document()->firstBlock(); block.isValid(); block = block.next()) {
+        line += isJoined(block) ? 0 : 1;
+        QCOMPARE(block.layout()->cacheEnabled(), kept.at(line));
     }
 
-    // A line that grows past the length by typing keeps its glyphs from then on.
-    box.setText(longLine(LongLineLength - 1));
+    // A line that grows past the length by typing keeps its glyphs from then on. With a tab it is
+    // held whole.
+    box.setText(longLine(LongLineLength - 2) + "\t");
     QVERIFY(!box.document()->firstBlock().layout()->cacheEnabled());
     box.setSelStart(0);
     box.setSelText(QStringLiteral("xyz"));
@@ -278,7 +286,8 @@ void TestLongLines::breakingALongLineKeepsBothHalves()
 {
     RichTextBox box;
     box.resize(300, 200);
-    box.setText(longLine(2 * LongLineLength + 2));
+    // With a tab it is held whole.
+    box.setText(longLine(2 * LongLineLength + 1) + "\t");
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     box.setSelStart(LongLineLength + 1);
@@ -299,6 +308,7 @@ void TestLongLines::paintDrawsTheShownPartAsQtWould_data()
     QTest::addColumn<int>("selStart");
     QTest::addColumn<int>("selLength");
     QTest::addColumn<bool>("wholeLine");
+    QTest::addColumn<bool>("inPieces");
 
     const int length = 3 * LongLineLength;
     const QString words = QStringLiteral("lorem ipsum <b>dolor</b> sit amet, ");
@@ -319,20 +329,27 @@ void TestLongLines::paintDrawsTheShownPartAsQtWould_data()
         return mixed;
     };
     const int middle = length / 2;
-    QTest::newRow("at the start") << text << 0.0 << 0 << 0 << false;
-    QTest::newRow("in the middle") << text << 0.5 << 0 << 0 << false;
-    QTest::newRow("at the end") << text << 1.0 << 0 << 0 << false;
+    QTest::newRow("at the start") << text << 0.0 << 0 << 0 << false << false;
+    QTest::newRow("in the middle") << text << 0.5 << 0 << 0 << false << false;
+    QTest::newRow("at the end") << text << 1.0 << 0 << 0 << false << false;
     QTest::newRow("selection across the shown part")
-        << text << 0.5 << middle - 2000 << 4000 << false;
-    QTest::newRow("selection from the middle") << text << 0.5 << middle + 3 << 5 << false;
-    QTest::newRow("selection with the line end") << text << 1.0 << length - 10 << 13 << false;
-    QTest::newRow("tabs") << tabbed << 0.5 << middle << 30 << false;
+        << text << 0.5 << middle - 2000 << 4000 << false << false;
+    QTest::newRow("selection from the middle") << text << 0.5 << middle + 3 << 5 << false << false;
+    QTest::newRow("selection with the line end")
+        << text << 1.0 << length - 10 << 13 << false << false;
+    QTest::newRow("tabs") << tabbed << 0.5 << middle << 30 << false << false;
     QTest::newRow("other scripts")
         << mixedWith(QStringLiteral("\u65e5\u672c\u8a9e \u0391\u03b8\u03ae\u03bd\u03b1 ")) << 0.5
-        << middle << 30 << false;
+        << middle << 30 << false << false;
     QTest::newRow("right to left")
         << mixedWith(QStringLiteral("\u0627\u0644\u0639\u0631\u0628\u064a\u0629 ")) << 0.5 << middle
-        << 30 << true;
+        << 30 << true << false;
+    // Pieces of a line shorter than a long one, each drawn as part of a long line: the pieces'
+    // kerning at their cuts differs from Qt's own past that.
+    const QString shorter = text.left(15000);
+    QTest::newRow("in pieces, in the middle") << shorter << 0.5 << 0 << 0 << false << true;
+    QTest::newRow("in pieces, selection across a join")
+        << shorter << 0.35 << 4000 << 2000 << false << true;
 }
 
 void TestLongLines::paintDrawsTheShownPartAsQtWould()
@@ -342,11 +359,19 @@ void TestLongLines::paintDrawsTheShownPartAsQtWould()
     QFETCH(int, selStart);
     QFETCH(int, selLength);
     QFETCH(bool, wholeLine);
+    QFETCH(bool, inPieces);
     const QString after = QStringLiteral("next line");
 
     RichTextBox box;
     box.resize(400, 120);
-    box.setText(line + "\r\n" + after);
+    if (inPieces) {
+        box.setText(line + "\r\n" + after);
+        QVERIFY(box.document()->blockCount() > 2);
+    } else {
+        // Held whole, as a line with tabs or right-to-left text is; the editor's loading would cut
+        // the others.
+        box.document()->setPlainText(RichTextBox::toQtText(line + "\r\n" + after));
+    }
     box.setSelStart(selStart);
     box.setSelLength(selLength);
     // Qt's own editor with the same text, selection and scrolling draws the whole line.

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QList>
+#include <QTextBlock>
+
+#include <vector>
+
+class QTextCursor;
+class QTextDocument;
+
+// A line can be held in the document as several blocks, "pieces", joined without a line end, so
+// that a key lays out one piece instead of the whole line. The break between two pieces is no
+// character of the program's text. Each piece after the first is marked joined in its block format
+// (undo and redo bring the mark back with the block) and hidden, so Qt counts the line as one.
+
+// The length a line is cut into pieces of, at most.
+constexpr int PieceLength = 5000;
+
+// True when the break before `block` is a join, not a line end.
+bool isJoined(const QTextBlock &block);
+
+// Puts a join into the document at Qt position `position`, outside the undo history: the text
+// after it starts a joined piece.
+void splitPiece(QTextDocument *document, int position);
+
+// Cuts every line of the document longer than PieceLength into pieces, outside the undo history.
+// A cut goes after a blank where one is near, else between two characters as the user sees them.
+// Lines with right-to-left text or tabs stay whole: their look depends on the whole line.
+void cutLongLines(QTextDocument *document);
+
+// Cuts `qtText` (line ends as '\n') as cutLongLines cuts a document holding it: puts a line end in
+// at each cut and returns where the cuts went in the text as it was, ascending. The text goes into
+// a document faster cut, since Qt then lays out the pieces alone, never the whole line first.
+QList<int> cutLongLines(QString &qtText);
+
+// Makes joins of the line ends that cutLongLines(qtText) put in at `cuts`, in a document that holds
+// that cut text, outside the undo history.
+void joinCuts(QTextDocument *document, const QList<int> &cuts);
+
+// Cuts each of `blocks` (in the document's order) that is longer than PieceLength into pieces as
+// cutLongLines does, through `cursor` and so as a step to undo.
+void cutIntoPieces(QTextCursor &cursor, const QList<QTextBlock> &blocks);
+
+// Mends the marks after the text from Qt position `from` was replaced by what now stands up to
+// `to`, the block at `from` having been joined before when `wasJoined`. Qt gets them wrong: a block
+// split by a new break gives both halves its format, and a removal from a block's start leaves
+// the block there with the format of the last block removed into.
+void mendJoins(QTextCursor &cursor, int from, int to, bool wasJoined);
+
+// The numbers of the joined blocks of a document, found again after every change.
+class JoinIndex
+{
+public:
+    void changed() { m_stale = true; }
+    // Number of joins among the breaks before block number `blockNumber`.
+    int joinsBefore(const QTextDocument *document, int blockNumber) const;
+    int count(const QTextDocument *document) const;
+    // Number of the `index`th joined block.
+    int joinedBlock(const QTextDocument *document, int index) const;
+
+private:
+    void refresh(const QTextDocument *document) const;
+
+    mutable std::vector<int> m_joined;
+    mutable bool m_stale = true;
+};

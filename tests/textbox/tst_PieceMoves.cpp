@@ -1,0 +1,267 @@
+#include "textbox/LineJoins.h"
+#include "textbox/RichTextBox.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+
+// A line held in pieces must take the caret where the same line held whole takes it: the same
+// box without the cuts is the measure for every move and every caret place.
+
+namespace {
+
+QString line(const QString &unit, int length)
+{
+    QString text;
+    while (text.size() < length) {
+        text += unit;
+    }
+    return text.left(length);
+}
+
+// The first line long, so the document's top margin is in play; one long line without blanks,
+// which is cut inside words.
+const QString Text = line(QStringLiteral("lorem ipsum dolor "), 3 * PieceLength + 123)
+    + QStringLiteral("\r\nshort line\r\n") + line(QStringLiteral("x"), 3 * PieceLength + 77)
+    + QStringLiteral("\r\ntail");
+
+// Program positions of the joins of the box's document.
+QList<int> joinPositions(RichTextBox &box)
+{
+    QList<int> joins;
+    for (QTextBlock block = box.document()->firstBlock(); block.isValid(); block = block.next()) {
+        if (isJoined(block)) {
+            box.setTextCursor(QTextCursor(block));
+            joins.append(box.SelStart());
+        }
+    }
+    return joins;
+}
+
+struct Boxes
+{
+    Boxes()
+    {
+        const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        for (RichTextBox *box : { &whole, &pieced }) {
+            box->setFont(fixed);
+            box->resize(500, 200);
+        }
+        // Past the editor's own loading, which cuts long lines.
+        whole.document()->setPlainText(RichTextBox::toQtText(Text));
+        pieced.setText(Text);
+        cutLongLines(pieced.document());
+    }
+
+    RichTextBox whole;
+    RichTextBox pieced;
+};
+
+} // namespace
+
+class TestPieceMoves : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void movesAcrossJoins_data();
+    void movesAcrossJoins();
+    void caretStandsWhereInTheWholeLine();
+    void mouseFindsThePlaceAsInTheWholeLine_data();
+    void mouseFindsThePlaceAsInTheWholeLine();
+};
+
+void TestPieceMoves::movesAcrossJoins_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("column"); // tolerance, in characters
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    QTest::newRow("Right") << int(Qt::Key_Right) << none << 0;
+    QTest::newRow("Left") << int(Qt::Key_Left) << none << 0;
+    QTest::newRow("Shift+Right") << int(Qt::Key_Right) << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                                 << 0;
+    QTest::newRow("Shift+Left") << int(Qt::Key_Left) << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                                << 0;
+    QTest::newRow("Ctrl+Right") << int(Qt::Key_Right) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                << 0;
+    QTest::newRow("Ctrl+Left") << int(Qt::Key_Left) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                               << 0;
+    QTest::newRow("Ctrl+Shift+Right")
+        << int(Qt::Key_Right) << (Qt::ControlModifier | Qt::ShiftModifier) << 0;
+    QTest::newRow("Ctrl+Shift+Left")
+        << int(Qt::Key_Left) << (Qt::ControlModifier | Qt::ShiftModifier) << 0;
+    QTest::newRow("Home") << int(Qt::Key_Home) << none << 0;
+    QTest::newRow("End") << int(Qt::Key_End) << none << 0;
+    QTest::newRow("Shift+Home") << int(Qt::Key_Home) << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                                << 0;
+    QTest::newRow("Shift+End") << int(Qt::Key_End) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 0;
+    QTest::newRow("Ctrl+Home") << int(Qt::Key_Home) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                               << 0;
+    QTest::newRow("Ctrl+End") << int(Qt::Key_End) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                              << 0;
+    // Into another line by the caret's x: the pieces' widths add up to the whole line's but for
+    // fractions of a pixel, which may tip the column by one.
+    QTest::newRow("Up") << int(Qt::Key_Up) << none << 1;
+    QTest::newRow("Down") << int(Qt::Key_Down) << none << 1;
+    QTest::newRow("Shift+Down") << int(Qt::Key_Down) << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                                << 1;
+    QTest::newRow("Shift+Up") << int(Qt::Key_Up) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 1;
+    QTest::newRow("PageDown") << int(Qt::Key_PageDown) << none << 1;
+    QTest::newRow("PageUp") << int(Qt::Key_PageUp) << none << 1;
+}
+
+void TestPieceMoves::movesAcrossJoins()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, column);
+    Boxes boxes;
+    QList<int> starts;
+    for (int join : joinPositions(boxes.pieced)) {
+        for (int at = join - 3; at <= join + 3; ++at) {
+            starts.append(at);
+        }
+    }
+    // Both ends of each line, and a line's end next to a join's.
+    starts << 0 << 3 * PieceLength + 123 << int(Text.indexOf("tail")) << Text.size();
+    QVERIFY(starts.size() > 40);
+    for (int start : starts) {
+        // Twice: the second move starts where the first one left the caret in the pieces.
+        for (RichTextBox *box : { &boxes.whole, &boxes.pieced }) {
+            box->setSelStart(start);
+            QTest::keyClick(box, Qt::Key(key), modifiers);
+            QTest::keyClick(box, Qt::Key(key), modifiers);
+        }
+        const QByteArray where = "from " + QByteArray::number(start);
+        if (column == 0) {
+            QVERIFY2(boxes.pieced.SelStart() == boxes.whole.SelStart(),
+                where + " to " + QByteArray::number(boxes.pieced.SelStart()) + " not "
+                    + QByteArray::number(boxes.whole.SelStart()));
+            QVERIFY2(boxes.pieced.SelLength() == boxes.whole.SelLength(), where);
+        } else {
+            const int caret = boxes.whole.textCursor().position();
+            QVERIFY2(qAbs(boxes.pieced.SelStart() + boxes.pieced.SelLength()
+                         - (boxes.whole.SelStart() + boxes.whole.SelLength()))
+                        <= column
+                    || qAbs(boxes.pieced.SelStart() - boxes.whole.SelStart()) <= column,
+                where + " at " + QByteArray::number(caret));
+        }
+        // The caret's piece is the one shown.
+        QVERIFY2(boxes.pieced.textCursor().block().isVisible(), where);
+    }
+}
+
+void TestPieceMoves::caretStandsWhereInTheWholeLine()
+{
+    Boxes boxes;
+    boxes.whole.show();
+    boxes.pieced.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&boxes.whole));
+    QVERIFY(QTest::qWaitForWindowExposed(&boxes.pieced));
+    const int secondLong = int(Text.indexOf(QLatin1Char('x')));
+    const QList<int> places { 10, PieceLength + 7, 2 * PieceLength + 300, 3 * PieceLength + 120,
+        secondLong + PieceLength + 1, secondLong + 3 * PieceLength, 0 };
+    for (int place : places) {
+        for (RichTextBox *box : { &boxes.whole, &boxes.pieced }) {
+            box->setSelStart(place);
+        }
+        const QByteArray where = "at " + QByteArray::number(place);
+        // Scrolled alike to show the caret, which stands in the same spot.
+        QVERIFY2(qAbs(boxes.pieced.horizontalScrollBar()->value()
+                     - boxes.whole.horizontalScrollBar()->value())
+                <= 2,
+            where);
+        QCOMPARE(
+            boxes.pieced.verticalScrollBar()->value(), boxes.whole.verticalScrollBar()->value());
+        const QRect caret = boxes.pieced.cursorRect();
+        const QRect wholeCaret = boxes.whole.cursorRect();
+        QVERIFY2(qAbs(caret.x() - wholeCaret.x()) <= 2, where);
+        QCOMPARE(caret.y(), wholeCaret.y());
+        QCOMPARE(caret.height(), wholeCaret.height());
+        // A click on the caret's spot finds its place.
+        QVERIFY2(qAbs(boxes.pieced.cursorForPosition(caret.center()).position()
+                     - boxes.pieced.textCursor().position())
+                <= 1,
+            where);
+    }
+}
+
+void TestPieceMoves::mouseFindsThePlaceAsInTheWholeLine_data()
+{
+    QTest::addColumn<QString>("gesture");
+    QTest::newRow("click") << "click";
+    QTest::newRow("drag") << "drag";
+    QTest::newRow("drag back") << "drag back";
+    QTest::newRow("shift click") << "shift click";
+    QTest::newRow("double click") << "double click";
+    QTest::newRow("triple click") << "triple click";
+}
+
+void TestPieceMoves::mouseFindsThePlaceAsInTheWholeLine()
+{
+    QFETCH(QString, gesture);
+    Boxes boxes;
+    boxes.whole.show();
+    boxes.pieced.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&boxes.whole));
+    QVERIFY(QTest::qWaitForWindowExposed(&boxes.pieced));
+    const QList<int> joins = joinPositions(boxes.pieced);
+    QVERIFY(joins.size() >= 6);
+    for (int join : joins) {
+        const QByteArray where = "at the join at " + QByteArray::number(join);
+        // The join in view, both boxes scrolled alike; the caret then in the first piece.
+        boxes.whole.setSelStart(join);
+        boxes.pieced.setSelStart(join);
+        boxes.pieced.horizontalScrollBar()->setValue(boxes.whole.horizontalScrollBar()->value());
+        QCOMPARE(
+            boxes.pieced.verticalScrollBar()->value(), boxes.whole.verticalScrollBar()->value());
+        const QPoint at = boxes.whole.cursorRect().center();
+        for (RichTextBox *box : { &boxes.whole, &boxes.pieced }) {
+            box->setSelStart(0);
+            box->horizontalScrollBar()->setValue(boxes.whole.horizontalScrollBar()->value());
+        }
+        QCOMPARE(boxes.pieced.horizontalScrollBar()->value(),
+            boxes.whole.horizontalScrollBar()->value());
+        const QPoint before = at - QPoint(40, 0);
+        const QPoint after = at + QPoint(40, 0);
+        for (RichTextBox *box : { &boxes.whole, &boxes.pieced }) {
+            QWidget *view = box->viewport();
+            if (gesture == "click") {
+                QTest::mouseClick(view, Qt::LeftButton, {}, after);
+            } else if (gesture == "drag" || gesture == "drag back") {
+                const QPoint from = gesture == "drag" ? before : after;
+                const QPoint to = gesture == "drag" ? after : before;
+                QTest::mousePress(view, Qt::LeftButton, {}, from);
+                QMouseEvent move(QEvent::MouseMove, to, view->mapToGlobal(to), Qt::NoButton,
+                    Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(view, &move);
+                QTest::mouseRelease(view, Qt::LeftButton, {}, to);
+            } else if (gesture == "shift click") {
+                QTest::mouseClick(view, Qt::LeftButton, {}, before);
+                QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier, after);
+            } else {
+                QTest::mouseDClick(view, Qt::LeftButton, {}, after);
+                if (gesture == "triple click") {
+                    QTest::mousePress(view, Qt::LeftButton, {}, after);
+                    QTest::mouseRelease(view, Qt::LeftButton, {}, after);
+                }
+            }
+        }
+        QVERIFY2(qAbs(boxes.pieced.SelStart() - boxes.whole.SelStart()) <= 1,
+            where + ": " + QByteArray::number(boxes.pieced.SelStart()) + " not "
+                + QByteArray::number(boxes.whole.SelStart()));
+        QVERIFY2(qAbs(boxes.pieced.SelLength() - boxes.whole.SelLength()) <= 2, where);
+        if (gesture == "double click" || gesture == "triple click") {
+            QCOMPARE(boxes.pieced.SelText(), boxes.whole.SelText());
+        }
+        QVERIFY2(boxes.pieced.textCursor().block().isVisible(), where);
+    }
+}
+
+QTEST_MAIN(TestPieceMoves)
+#include "tst_PieceMoves.moc"
