@@ -1,5 +1,7 @@
 #include "LineJoins.h"
 
+#include "LongLines.h"
+
 #include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -19,16 +21,7 @@ constexpr int GraphemeLookAhead = 8;
 
 bool looksAtTheWholeLine(QChar c)
 {
-    switch (c.direction()) {
-    case QChar::DirR:
-    case QChar::DirAL:
-    case QChar::DirRLE:
-    case QChar::DirRLO:
-    case QChar::DirRLI:
-        return true;
-    default:
-        return c == QLatin1Char('\t');
-    }
+    return isRightToLeft(c) || c == QLatin1Char('\t');
 }
 
 // Where the piece of `line` from `from` (a boundary between characters) ends: short of the

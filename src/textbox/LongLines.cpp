@@ -18,6 +18,8 @@ namespace {
 // and for shaping that looks at the characters around.
 constexpr int SpareCharacters = 8;
 
+} // namespace
+
 bool isRightToLeft(QChar c)
 {
     switch (c.direction()) {
@@ -31,8 +33,6 @@ bool isRightToLeft(QChar c)
         return false;
     }
 }
-
-} // namespace
 
 bool isLongLine(const QTextBlock &block)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QChar>
 #include <QObject>
 #include <QTextLayout>
 
@@ -19,6 +20,9 @@ class QTextDocument;
 // - the caret stands still instead of blinking while the editor has the focus, since every blink
 //   repaints the line.
 constexpr int LongLineLength = 10000;
+
+// True for a character that sets text running right to left: a line holding one is drawn whole.
+bool isRightToLeft(QChar c);
 
 // True when the block is longer than LongLineLength.
 bool isLongLine(const QTextBlock &block);

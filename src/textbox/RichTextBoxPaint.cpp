@@ -1,5 +1,5 @@
-// How the editor paints: as QPlainTextEdit does, but a long line only within the part to paint,
-// and a line held in pieces as the whole line.
+// How the editor paints: as QPlainTextEdit does, but of a long line only what the area to paint
+// holds, and a line held in pieces as the whole line.
 
 #include "RichTextBox.h"
 
