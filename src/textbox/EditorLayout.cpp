@@ -11,6 +11,9 @@
 EditorLayout::EditorLayout(QTextDocument *document)
     : QPlainTextDocumentLayout(document)
 {
+    // Also what the base told, which may be the width of a piece, before the joins were marked.
+    connect(this, &QAbstractTextDocumentLayout::documentSizeChanged, this,
+        [this](const QSizeF &size) { m_announcedSize = size; });
 }
 
 int EditorLayout::steppedWidth(int needed, int step)
@@ -32,10 +35,10 @@ qreal EditorLayout::widestPiecedLine() const
     qreal widest = 0;
     qreal width = 0;
     QTextBlock piece;
-    const int pieces = m_joins.count(doc);
+    const int pieces = m_joins.count();
     for (int i = 0; i < pieces; ++i) {
-        const int number = m_joins.joinedBlock(doc, i);
-        if (i > 0 && m_joins.joinedBlock(doc, i - 1) == number - 1) {
+        const int number = m_joins.joinedBlock(i);
+        if (i > 0 && m_joins.joinedBlock(i - 1) == number - 1) {
             // The next piece of the same line: no search for it.
             piece = piece.next();
         } else {
@@ -88,16 +91,15 @@ void EditorLayout::documentChanged(int from, int charsRemoved, int charsAdded)
     // glyphs already.
     keepGlyphsOfLongLines(document(), from, charsAdded);
     showOnePieceOfEachLine(document(), from, charsAdded);
-    m_joins.changed();
+    m_joins.changed(document(), from, charsAdded);
     m_piecePlaces.clear();
     QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
     // Once per change: the size is asked for many times.
     m_widestPiecedLine = widestPiecedLine();
     // Qt tells of a new width only when a block's own width is the widest.
-    if (m_joins.count(document()) > 0) {
+    if (m_joins.count() > 0) {
         const QSizeF size = documentSize();
         if (size != m_announcedSize) {
-            m_announcedSize = size;
             emit documentSizeChanged(size);
         }
     }

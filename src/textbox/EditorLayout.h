@@ -44,6 +44,7 @@ private:
 
     int m_step = 1;
     JoinIndex m_joins;
+    // The size last told to the editor.
     QSizeF m_announcedSize;
     // Where each shown piece stands, by block number, until the next change.
     mutable QHash<int, QPointF> m_piecePlaces;

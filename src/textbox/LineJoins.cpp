@@ -130,7 +130,8 @@ namespace {
 
 void setJoined(const QTextBlock &block, bool joined)
 {
-    if (isJoined(block) == joined) {
+    // By the mark itself: one left on the first block would go to a block put in before it.
+    if (block.blockFormat().boolProperty(JoinedProperty) == joined) {
         return;
     }
     QTextBlockFormat format = block.blockFormat();
@@ -222,38 +223,41 @@ void mendJoins(QTextCursor &cursor, int from, int to, bool wasJoined)
     }
 }
 
-void JoinIndex::refresh(const QTextDocument *document) const
+void JoinIndex::changed(const QTextDocument *document, int from, int charsAdded)
 {
-    if (!m_stale) {
-        return;
-    }
-    m_joined.clear();
-    m_stale = false;
+    const int blocks = document->blockCount();
+    const int shift = blocks - m_blockCount;
+    m_blockCount = blocks;
     if (!document->property(HasHadJoins).toBool()) {
+        m_joined.clear();
         return;
     }
-    for (QTextBlock block = document->firstBlock(); block.isValid(); block = block.next()) {
+    const QTextBlock first = document->findBlock(from);
+    QTextBlock last = document->findBlock(from + charsAdded);
+    if (!last.isValid()) {
+        last = document->lastBlock();
+    }
+    const int firstNumber = first.isValid() ? first.blockNumber() : 0;
+    const int lastNumber = last.blockNumber();
+    std::vector<int> found;
+    int number = firstNumber;
+    for (QTextBlock block = document->findBlockByNumber(firstNumber);
+         block.isValid() && number <= lastNumber; block = block.next(), ++number) {
         if (isJoined(block)) {
-            m_joined.push_back(block.blockNumber());
+            found.push_back(number);
         }
     }
+    // The changed blocks were numbered up to lastNumber - shift before the change.
+    const auto begin = std::lower_bound(m_joined.begin(), m_joined.end(), firstNumber);
+    const auto end = std::upper_bound(begin, m_joined.end(), lastNumber - shift);
+    for (auto after = end; after != m_joined.end(); ++after) {
+        *after += shift;
+    }
+    m_joined.insert(m_joined.erase(begin, end), found.begin(), found.end());
 }
 
-int JoinIndex::joinsBefore(const QTextDocument *document, int blockNumber) const
+int JoinIndex::joinsBefore(int blockNumber) const
 {
-    refresh(document);
     // A joined block counts its own join: the break before it.
     return int(std::upper_bound(m_joined.begin(), m_joined.end(), blockNumber) - m_joined.begin());
-}
-
-int JoinIndex::count(const QTextDocument *document) const
-{
-    refresh(document);
-    return int(m_joined.size());
-}
-
-int JoinIndex::joinedBlock(const QTextDocument *document, int index) const
-{
-    refresh(document);
-    return m_joined.at(index);
 }

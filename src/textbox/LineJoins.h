@@ -47,20 +47,20 @@ void cutIntoPieces(QTextCursor &cursor, const QList<QTextBlock> &blocks);
 // the block there with the format of the last block removed into.
 void mendJoins(QTextCursor &cursor, int from, int to, bool wasJoined);
 
-// The numbers of the joined blocks of a document, found again after every change.
+// The numbers of the joined blocks of a document, kept through its changes.
 class JoinIndex
 {
 public:
-    void changed() { m_stale = true; }
+    // Finds the joins again among the blocks of `document` that a change from Qt position `from`,
+    // `charsAdded` put in, went through; the blocks after them only move on.
+    void changed(const QTextDocument *document, int from, int charsAdded);
     // Number of joins among the breaks before block number `blockNumber`.
-    int joinsBefore(const QTextDocument *document, int blockNumber) const;
-    int count(const QTextDocument *document) const;
+    int joinsBefore(int blockNumber) const;
+    int count() const { return int(m_joined.size()); }
     // Number of the `index`th joined block.
-    int joinedBlock(const QTextDocument *document, int index) const;
+    int joinedBlock(int index) const { return m_joined.at(index); }
 
 private:
-    void refresh(const QTextDocument *document) const;
-
-    mutable std::vector<int> m_joined;
-    mutable bool m_stale = true;
+    std::vector<int> m_joined;
+    int m_blockCount = 1;
 };

@@ -20,19 +20,23 @@ struct Place
     bool atPieceStart() const { return offset == 0 && isJoined(block); }
 };
 
-// The same place in the next piece, when it stands at a join.
+// The same place in the next piece, when it stands at a join; past empty pieces, which stand at
+// the same place.
 Place forwardOverJoin(Place place)
 {
-    return place.atPieceEnd() ? Place { place.block.next(), 0 } : place;
+    while (place.atPieceEnd()) {
+        place = Place { place.block.next(), 0 };
+    }
+    return place;
 }
 
 Place backOverJoin(Place place)
 {
-    if (!place.atPieceStart()) {
-        return place;
+    while (place.atPieceStart()) {
+        const QTextBlock previous = place.block.previous();
+        place = Place { previous, previous.length() - 1 };
     }
-    const QTextBlock previous = place.block.previous();
-    return Place { previous, previous.length() - 1 };
+    return place;
 }
 
 // True when the join before `piece` cuts a word: a move by words goes on over it.
@@ -40,8 +44,17 @@ bool joinInsideWord(const QTextBlock &piece)
 {
     // Word bounds depend on a few characters on either side.
     constexpr int Reach = 32;
-    const QString before = piece.previous().text().right(Reach);
-    const QString around = before + piece.text().left(Reach);
+    // Empty pieces next to the join stand at the same place: the text is read past them.
+    QTextBlock previous = piece.previous();
+    while (previous.length() == 1 && isJoined(previous)) {
+        previous = previous.previous();
+    }
+    QTextBlock next = piece;
+    while (next.length() == 1 && isJoined(next.next())) {
+        next = next.next();
+    }
+    const QString before = previous.text().right(Reach);
+    const QString around = before + next.text().left(Reach);
     QTextBoundaryFinder words(QTextBoundaryFinder::Word, around);
     words.setPosition(int(before.size()));
     return !before.isEmpty() && around.size() > before.size() && !words.isAtBoundary();
@@ -92,7 +105,7 @@ int nextWord(Place place)
         if (!place.atPieceEnd() || !joinInsideWord(place.block.next())) {
             return place.position();
         }
-        place = Place { place.block.next(), 0 };
+        place = forwardOverJoin(place);
     }
 }
 

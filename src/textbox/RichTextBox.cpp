@@ -50,7 +50,7 @@ RichTextBox::RichTextBox(QWidget *parent)
     connect(document, &QTextDocument::contentsChanged, this, &RichTextBox::showPieceOfCaret);
     // Qt repaints a changed selection where it finds it, which misses the hidden pieces.
     connect(this, &QPlainTextEdit::selectionChanged, this, [this] {
-        if (joins().count(this->document()) > 0) {
+        if (joins().count() > 0) {
             viewport()->update();
         }
     });
@@ -107,7 +107,7 @@ int RichTextBox::textLength() const
     const QTextDocument *doc = document();
     // characterCount() counts the final paragraph break; every other break is CR LF, one more,
     // or a join, one less.
-    return doc->characterCount() - 1 + doc->blockCount() - 1 - 2 * joins().count(doc);
+    return doc->characterCount() - 1 + doc->blockCount() - 1 - 2 * joins().count();
 }
 
 const JoinIndex &RichTextBox::joins() const
@@ -120,7 +120,7 @@ int RichTextBox::programStart(const QTextBlock &block) const
     // Qt counts one character for each break before the block; the program two for a line end and
     // none for a join.
     const int number = block.blockNumber();
-    return block.position() + number - 2 * joins().joinsBefore(document(), number);
+    return block.position() + number - 2 * joins().joinsBefore(number);
 }
 
 RichTextBox::QtPlace RichTextBox::toQt(int programPos) const
@@ -170,7 +170,7 @@ QString RichTextBox::programText(const QString &qtText, int from) const
     const int firstBlock = doc->findBlock(from).blockNumber();
     const qsizetype breaks = qtText.count(ParagraphBreak);
     const int joined
-        = joins().joinsBefore(doc, firstBlock + int(breaks)) - joins().joinsBefore(doc, firstBlock);
+        = joins().joinsBefore(firstBlock + int(breaks)) - joins().joinsBefore(firstBlock);
     // One pass into a string of the final size: replace() would move the tail at every break.
     QString text(qtText.size() + breaks - 2 * joined, Qt::Uninitialized);
     QChar *out = text.data();
@@ -181,7 +181,7 @@ QString RichTextBox::programText(const QString &qtText, int from) const
          next = rest.indexOf(ParagraphBreak, at)) {
         out = std::copy(qtText.constData() + at, qtText.constData() + next, out);
         ++block;
-        if (joins().joinsBefore(doc, block) == joins().joinsBefore(doc, block - 1)) {
+        if (joins().joinsBefore(block) == joins().joinsBefore(block - 1)) {
             *out++ = QLatin1Char('\r');
             *out++ = QLatin1Char('\n');
         }
@@ -266,7 +266,7 @@ void RichTextBox::setSelText(const QString &text)
     QTextCursor cursor(document());
     // The text, the mending of the pieces' marks and the cutting of a line grown long are one step
     // to undo.
-    const bool pieced = joins().count(document()) > 0 || text.size() > PieceLength
+    const bool pieced = joins().count() > 0 || text.size() > PieceLength
         || (!text.isEmpty()
             && document()->findBlock(from.position).length() + text.size() > 2 * PieceLength);
     if (!from.afterCr && !to.afterCr) {
@@ -380,7 +380,7 @@ void RichTextBox::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    if (joins().count(document()) > 0 && moveInPieces(event)) {
+    if (joins().count() > 0 && moveInPieces(event)) {
         event->accept();
         return;
     }

@@ -40,7 +40,7 @@ int buttonNumber(Qt::MouseButton button)
 
 bool RichTextBox::showPieceOf(const QTextBlock &block)
 {
-    if (joins().count(document()) == 0) {
+    if (joins().count() == 0) {
         return false;
     }
     bool changed = isPiece(block) && showPiece(block);
@@ -71,7 +71,7 @@ void RichTextBox::setShownCursor(QTextCursor cursor, bool keepsColumn)
 {
     // Before Qt scrolls to it.
     showPieceOf(cursor.block());
-    if (!keepsColumn && joins().count(document()) > 0) {
+    if (!keepsColumn && joins().count() > 0) {
         // Qt found the caret's x in the piece before it was placed: found again when asked.
         cursor.setVerticalMovementX(-1);
     }
@@ -215,7 +215,7 @@ int RichTextBox::moveByLines(QTextCursor &cursor, bool down, int count, QTextCur
 
 bool RichTextBox::editsPieces() const
 {
-    return !isReadOnly() && joins().count(document()) > 0;
+    return !isReadOnly() && joins().count() > 0;
 }
 
 bool RichTextBox::editPieces(const PieceEdit &edit)
@@ -242,7 +242,7 @@ bool RichTextBox::editPieces(const PieceEdit &edit)
 
 void RichTextBox::showPieceUnder(const QPointF &point)
 {
-    if (joins().count(document()) == 0) {
+    if (joins().count() == 0) {
         return;
     }
     // Qt finds the place under the mouse in the shown piece of each line only.
@@ -325,7 +325,7 @@ void RichTextBox::mouseDoubleClickEvent(QMouseEvent *event)
     m_sinceDoubleClick.start();
     m_doubleClickPoint = event->position();
     QTextCursor cursor = textCursor();
-    if (joins().count(document()) > 0 && cursor.hasSelection()) {
+    if (joins().count() > 0 && cursor.hasSelection()) {
         const auto [start, end]
             = wholeWord(document(), cursor.selectionStart(), cursor.selectionEnd());
         if (start != cursor.selectionStart() || end != cursor.selectionEnd()) {

@@ -82,6 +82,8 @@ private slots:
     void longLinePutInIsCut();
     void lineGrownByPastesIsCut();
     void pieceGrownByTypingIsCut();
+    void removalFromTheFirstPieceLeavesNoMark_data();
+    void removalFromTheFirstPieceLeavesNoMark();
 };
 
 void TestPieceEdits::keysEditAsTheWholeLine_data()
@@ -331,6 +333,50 @@ void TestPieceEdits::pieceGrownByTypingIsCut()
     box.document()->redo();
     QCOMPARE(box.Text(), expected);
     QCOMPARE(box.document()->blockCount(), blocks);
+}
+
+void TestPieceEdits::removalFromTheFirstPieceLeavesNoMark_data()
+{
+    QTest::addColumn<QList<int>>("joins");
+    QTest::addColumn<int>("anchor");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QKeySequence>("key");
+    // "abc|def" in Qt's positions: the join 3, d 4.
+    QTest::newRow("delete from the document's start over a join")
+        << QList<int> { 3 } << 0 << 5 << QKeySequence(Qt::Key_Delete);
+    QTest::newRow("typing from the document's start over a join")
+        << QList<int> { 3 } << 0 << 5 << QKeySequence(Qt::Key_X);
+    // "|abcdef": an empty first piece.
+    QTest::newRow("delete in an empty first piece")
+        << QList<int> { 0 } << 0 << 0 << QKeySequence(Qt::Key_Delete);
+}
+
+void TestPieceEdits::removalFromTheFirstPieceLeavesNoMark()
+{
+    QFETCH(QList<int>, joins);
+    QFETCH(int, anchor);
+    QFETCH(int, position);
+    QFETCH(QKeySequence, key);
+    const QString text = QStringLiteral("abcdef");
+    RichTextBox box;
+    holdWithJoins(box, text, joins);
+    QTextCursor cursor(box.document());
+    cursor.setPosition(anchor);
+    cursor.setPosition(position, QTextCursor::KeepAnchor);
+    box.setTextCursor(cursor);
+    QPlainTextEdit plain;
+    holdWhole(plain, text, box.SelStart(), box.SelLength());
+    QTest::keySequence(&plain, key);
+    QTest::keySequence(&box, key);
+    QCOMPARE(box.Text(), programText(plain));
+
+    // A line end typed at the document's start makes a line of what was the first one.
+    for (QPlainTextEdit *editor : { static_cast<QPlainTextEdit *>(&box), &plain }) {
+        editor->moveCursor(QTextCursor::Start);
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+    QCOMPARE(box.Text(), programText(plain));
+    QCOMPARE(box.SelStart(), programPosition(plain, plain.textCursor().position()));
 }
 
 QTEST_MAIN(TestPieceEdits)

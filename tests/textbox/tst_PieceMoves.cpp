@@ -70,12 +70,15 @@ class TestPieceMoves : public QObject
 private slots:
     void movesAcrossJoins_data();
     void movesAcrossJoins();
+    void movesOverAnEmptyPiece_data();
+    void movesOverAnEmptyPiece();
     void caretStandsWhereInTheWholeLine();
     void columnKeptOverLines_data();
     void columnKeptOverLines();
     void undoLeavesTheCaretAsInTheWholeLine_data();
     void undoLeavesTheCaretAsInTheWholeLine();
     void firstLineStaysInViewAfterALineBreak();
+    void widthHoldsWhenTextIsSetAgain();
     void mouseFindsThePlaceAsInTheWholeLine_data();
     void mouseFindsThePlaceAsInTheWholeLine();
 };
@@ -184,6 +187,60 @@ void TestPieceMoves::movesAcrossJoins()
         // The caret's piece is the one shown.
         QVERIFY2(boxes.pieced.textCursor().block().isVisible(), where);
     }
+}
+
+void TestPieceMoves::movesOverAnEmptyPiece_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("start");
+    // "ab c||de f": an empty piece between two joins, at program position 4.
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    const auto ctrl = Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::newRow("Right") << int(Qt::Key_Right) << none << 3;
+    QTest::newRow("Left") << int(Qt::Key_Left) << none << 5;
+    QTest::newRow("Ctrl+Right") << int(Qt::Key_Right) << ctrl << 3;
+    QTest::newRow("Ctrl+Left") << int(Qt::Key_Left) << ctrl << 6;
+}
+
+void TestPieceMoves::movesOverAnEmptyPiece()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, start);
+    const QString text = QStringLiteral("ab cde f");
+    RichTextBox whole;
+    RichTextBox pieced;
+    whole.setText(text);
+    pieced.setText(text);
+    splitPiece(pieced.document(), 4);
+    splitPiece(pieced.document(), 4);
+    QCOMPARE(pieced.document()->blockCount(), 3);
+    for (RichTextBox *box : { &whole, &pieced }) {
+        box->setSelStart(start);
+        // Twice: the first move may leave the caret at either side of the empty piece.
+        QTest::keyClick(box, Qt::Key(key), modifiers);
+        QTest::keyClick(box, Qt::Key(key), modifiers);
+    }
+    QCOMPARE(pieced.SelStart(), whole.SelStart());
+    QCOMPARE(pieced.Text(), text);
+}
+
+void TestPieceMoves::widthHoldsWhenTextIsSetAgain()
+{
+    RichTextBox once;
+    RichTextBox twice;
+    for (RichTextBox *box : { &once, &twice }) {
+        box->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        box->resize(500, 200);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+    }
+    once.setText(Text);
+    twice.setText(Text);
+    twice.setText(Text);
+    QVERIFY(once.horizontalScrollBar()->maximum() > 3 * PieceLength);
+    QCOMPARE(twice.horizontalScrollBar()->maximum(), once.horizontalScrollBar()->maximum());
 }
 
 void TestPieceMoves::caretStandsWhereInTheWholeLine()
