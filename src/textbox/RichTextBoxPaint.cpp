@@ -44,7 +44,10 @@ void RichTextBox::drawLine(QPainter *painter, const QTextBlock &shown, const QPo
     const QTextBlock first = firstPiece(shown);
     const qreal margin = document()->documentMargin();
     const QTextLine shownLine = shown.layout()->lineAt(0);
-    // Each piece where it stands in the whole line, on the line's baseline.
+    // Each piece where it stands in the whole line, on the line's baseline. The caret's piece goes
+    // last, so the caret inverts what its neighbour drew, as in a line drawn whole.
+    QTextBlock caretPiece;
+    QPointF caretAt;
     qreal x = 0;
     for (QTextBlock piece = first; piece.isValid() && (piece == first || isJoined(piece));
          piece = piece.next()) {
@@ -63,10 +66,18 @@ void RichTextBox::drawLine(QPainter *painter, const QTextBlock &shown, const QPo
             const QPointF at = offset
                 + QPointF(margin + x - line.x(),
                     shownLine.y() + shownLine.ascent() - line.y() - line.ascent());
-            const bool endsTheLine = !isJoined(piece.next());
-            drawPiece(painter, piece, at, clip, context, endsTheLine);
+            const int caret = context.cursorPosition - piece.position();
+            if (caret >= 0 && caret < piece.length()) {
+                caretPiece = piece;
+                caretAt = at;
+            } else {
+                drawPiece(painter, piece, at, clip, context, !isJoined(piece.next()));
+            }
         }
         x += pieceWidth;
+    }
+    if (caretPiece.isValid()) {
+        drawPiece(painter, caretPiece, caretAt, clip, context, !isJoined(caretPiece.next()));
     }
 }
 
