@@ -115,6 +115,12 @@ QList<int> cutsOf(const QTextBlock &block)
 
 } // namespace
 
+QTextBlockFormat lineEndFormat(QTextBlockFormat format)
+{
+    format.clearProperty(JoinedProperty);
+    return format;
+}
+
 bool isJoined(const QTextBlock &block)
 {
     // The first block has no break before it, whatever mark an edit may have left on it.

@@ -16,6 +16,9 @@ class QTextDocument;
 // The length a line is cut into pieces of, at most.
 constexpr int PieceLength = 5000;
 
+// `format` without the join mark: the format of a block after a line end.
+QTextBlockFormat lineEndFormat(QTextBlockFormat format);
+
 // True when the break before `block` is a join, not a line end.
 bool isJoined(const QTextBlock &block);
 

@@ -5,6 +5,7 @@
 #include "ReservedChars.h"
 
 #include <QKeyEvent>
+#include <QStringList>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextCursor>
@@ -347,7 +348,16 @@ void replaceAcrossJoins(QTextCursor &cursor, const QString &qtText)
     const int from = cursor.selectionStart();
     const bool wasJoined = isJoined(cursor.document()->findBlock(from));
     cursor.beginEditBlock();
-    insertWithReservedChars(cursor, qtText);
+    // Each line end goes in as a block that has no join mark: Qt would give the new block the mark
+    // of the one it splits, and mending it afterwards as the step's last change would make redo
+    // put the caret at the end of that block.
+    const QStringList lines = qtText.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            cursor.insertBlock(lineEndFormat(cursor.blockFormat()), QTextCharFormat());
+        }
+        insertWithReservedChars(cursor, lines.at(i));
+    }
     mendJoins(cursor, from, cursor.position(), wasJoined);
     cutGrownPieces(cursor.document(), from, cursor.position(), qtText);
     cursor.endEditBlock();

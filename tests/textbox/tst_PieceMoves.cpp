@@ -78,6 +78,7 @@ private slots:
     void undoLeavesTheCaretAsInTheWholeLine_data();
     void undoLeavesTheCaretAsInTheWholeLine();
     void firstLineStaysInViewAfterALineBreak();
+    void redoOfALineBreakLeavesTheCaretAfterIt();
     void widthHoldsWhenTextIsSetAgain();
     void mouseFindsThePlaceAsInTheWholeLine_data();
     void mouseFindsThePlaceAsInTheWholeLine();
@@ -352,6 +353,21 @@ void TestPieceMoves::firstLineStaysInViewAfterALineBreak()
         boxes.whole.cursorForPosition(top).block().firstLineNumber());
     QCOMPARE(boxes.pieced.cursorRect().y(), boxes.whole.cursorRect().y());
     QCOMPARE(boxes.pieced.Text(), boxes.whole.Text());
+}
+
+void TestPieceMoves::redoOfALineBreakLeavesTheCaretAfterIt()
+{
+    // Return in a later piece of the line, taken back and done again.
+    Boxes boxes;
+    for (RichTextBox *box : { &boxes.whole, &boxes.pieced }) {
+        box->setSelStart(2 * PieceLength + 10);
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    QCOMPARE(boxes.pieced.Text(), boxes.whole.Text());
+    QCOMPARE(boxes.pieced.SelStart(), boxes.whole.SelStart());
+    QCOMPARE(boxes.pieced.SelStart(), 2 * PieceLength + 12);
 }
 
 void TestPieceMoves::mouseFindsThePlaceAsInTheWholeLine_data()
