@@ -154,15 +154,19 @@ bool RichTextBox::moveInPieces(QKeyEvent *event)
         || event->matches(QKeySequence::SelectPreviousLine)
         || event->matches(QKeySequence::SelectNextPage)
         || event->matches(QKeySequence::SelectPreviousPage);
-    const QTextBlock block = cursor.block();
-    if (!page) {
-        const QTextBlock line = down ? lastPiece(block).next() : firstPiece(block).previous();
-        if (!isPiece(block) && !(line.isValid() && isPiece(line))) {
-            return false;
-        }
+    // Qt's own move is right where the caret meets no line held in pieces on its way.
+    const int count = page ? linesOnPage() : 1;
+    bool meetsPieces = isPiece(cursor.block());
+    QTextBlock line = cursor.block();
+    for (int i = 0; i < count && !meetsPieces && line.isValid(); ++i) {
+        line = down ? lastPiece(line).next() : firstPiece(line).previous();
+        meetsPieces = line.isValid() && isPiece(line);
     }
-    const int lines = moveByLines(cursor, down, page ? linesOnPage() : 1,
-        select ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+    if (!meetsPieces) {
+        return false;
+    }
+    const int lines = moveByLines(
+        cursor, down, count, select ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
     if (page) {
         // The view goes a page on, the caret staying on its row.
         QScrollBar *bar = verticalScrollBar();
@@ -331,7 +335,12 @@ void RichTextBox::mouseDoubleClickEvent(QMouseEvent *event)
         if (start != cursor.selectionStart() || end != cursor.selectionEnd()) {
             cursor.setPosition(start);
             cursor.setPosition(end, QTextCursor::KeepAnchor);
+            // Where the view stands: Qt's own double click does not scroll.
+            const int across = horizontalScrollBar()->value();
+            const int down = verticalScrollBar()->value();
             putCaret(cursor);
+            horizontalScrollBar()->setValue(across);
+            verticalScrollBar()->setValue(down);
         }
     }
 }

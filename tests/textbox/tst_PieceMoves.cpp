@@ -79,6 +79,7 @@ private slots:
     void undoLeavesTheCaretAsInTheWholeLine();
     void firstLineStaysInViewAfterALineBreak();
     void redoOfALineBreakLeavesTheCaretAfterIt();
+    void pageKeysFarFromPiecesAreQtsOwn();
     void widthHoldsWhenTextIsSetAgain();
     void mouseFindsThePlaceAsInTheWholeLine_data();
     void mouseFindsThePlaceAsInTheWholeLine();
@@ -370,6 +371,36 @@ void TestPieceMoves::redoOfALineBreakLeavesTheCaretAfterIt()
     QCOMPARE(boxes.pieced.SelStart(), 2 * PieceLength + 12);
 }
 
+void TestPieceMoves::pageKeysFarFromPiecesAreQtsOwn()
+{
+    // Short lines, a line held in pieces far below, short lines again.
+    QString text;
+    for (int i = 0; i < 80; ++i) {
+        text += QStringLiteral("line %1\r\n").arg(i);
+    }
+    text += line(QStringLiteral("lorem ipsum "), 3 * PieceLength) + QStringLiteral("\r\nend");
+    RichTextBox whole;
+    RichTextBox pieced;
+    for (RichTextBox *box : { &whole, &pieced }) {
+        box->resize(500, 200);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+    }
+    whole.document()->setPlainText(RichTextBox::toQtText(text));
+    pieced.setText(text);
+    QVERIFY(pieced.document()->blockCount() > whole.document()->blockCount());
+    for (RichTextBox *box : { &whole, &pieced }) {
+        box->setSelStart(0);
+    }
+    for (int page = 1; page <= 3; ++page) {
+        for (RichTextBox *box : { &whole, &pieced }) {
+            QTest::keyClick(box, Qt::Key_PageDown);
+        }
+        QCOMPARE(pieced.SelStart(), whole.SelStart());
+        QCOMPARE(pieced.verticalScrollBar()->value(), whole.verticalScrollBar()->value());
+    }
+}
+
 void TestPieceMoves::mouseFindsThePlaceAsInTheWholeLine_data()
 {
     QTest::addColumn<QString>("gesture");
@@ -437,6 +468,11 @@ void TestPieceMoves::mouseFindsThePlaceAsInTheWholeLine()
         QVERIFY2(qAbs(boxes.pieced.SelLength() - boxes.whole.SelLength()) <= 2, where);
         if (gesture == "double click" || gesture == "triple click") {
             QCOMPARE(boxes.pieced.SelText(), boxes.whole.SelText());
+        }
+        if (gesture == "double click") {
+            // A word widened over joins leaves the view where it was, as Qt's own double click.
+            QCOMPARE(boxes.pieced.horizontalScrollBar()->value(),
+                boxes.whole.horizontalScrollBar()->value());
         }
         QVERIFY2(boxes.pieced.textCursor().block().isVisible(), where);
     }
