@@ -70,8 +70,21 @@ QList<int> cutsOfLine(QStringView line)
     return cuts;
 }
 
-// Puts joins at the Qt positions `positions` (ascending, in the document as it is) through
-// `cursor`, as one edit: Qt lays the blocks out once, after all the joins went in.
+// The Qt positions `block` is cut at into pieces.
+QList<int> cutsOf(const QTextBlock &block)
+{
+    QList<int> cuts;
+    if (block.length() - 1 <= PieceLength) {
+        return cuts;
+    }
+    for (int cut : cutsOfLine(block.text())) {
+        cuts.append(block.position() + cut);
+    }
+    return cuts;
+}
+
+} // namespace
+
 void insertJoins(QTextCursor &cursor, const QList<int> &positions)
 {
     if (positions.isEmpty()) {
@@ -90,31 +103,6 @@ void insertJoins(QTextCursor &cursor, const QList<int> &positions)
     cursor.endEditBlock();
 }
 
-// The same outside the undo history.
-void putJoins(QTextDocument *document, const QList<int> &positions)
-{
-    const bool undoable = document->isUndoRedoEnabled();
-    document->setUndoRedoEnabled(false);
-    QTextCursor cursor(document);
-    insertJoins(cursor, positions);
-    document->setUndoRedoEnabled(undoable);
-}
-
-// The Qt positions `block` is cut at into pieces.
-QList<int> cutsOf(const QTextBlock &block)
-{
-    QList<int> cuts;
-    if (block.length() - 1 <= PieceLength) {
-        return cuts;
-    }
-    for (int cut : cutsOfLine(block.text())) {
-        cuts.append(block.position() + cut);
-    }
-    return cuts;
-}
-
-} // namespace
-
 QTextBlockFormat lineEndFormat(QTextBlockFormat format)
 {
     format.clearProperty(JoinedProperty);
@@ -125,11 +113,6 @@ bool isJoined(const QTextBlock &block)
 {
     // The first block has no break before it, whatever mark an edit may have left on it.
     return block.blockFormat().boolProperty(JoinedProperty) && block.previous().isValid();
-}
-
-void splitPiece(QTextDocument *document, int position)
-{
-    putJoins(document, { position });
 }
 
 namespace {
@@ -150,15 +133,6 @@ void setJoined(const QTextBlock &block, bool joined)
 }
 
 } // namespace
-
-void cutLongLines(QTextDocument *document)
-{
-    QList<int> cuts;
-    for (QTextBlock block = document->firstBlock(); block.isValid(); block = block.next()) {
-        cuts.append(cutsOf(block));
-    }
-    putJoins(document, cuts);
-}
 
 void cutIntoPieces(QTextCursor &cursor, const QList<QTextBlock> &blocks)
 {

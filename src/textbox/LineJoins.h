@@ -22,17 +22,15 @@ QTextBlockFormat lineEndFormat(QTextBlockFormat format);
 // True when the break before `block` is a join, not a line end.
 bool isJoined(const QTextBlock &block);
 
-// Puts a join into the document at Qt position `position`, outside the undo history: the text
-// after it starts a joined piece.
-void splitPiece(QTextDocument *document, int position);
+// Puts joins at the Qt positions `positions` (ascending, in the document as it is) through
+// `cursor`, as one edit: Qt lays the blocks out once, after all the joins went in. The text after
+// each starts a joined piece.
+void insertJoins(QTextCursor &cursor, const QList<int> &positions);
 
-// Cuts every line of the document longer than PieceLength into pieces, outside the undo history.
-// A cut goes after a blank where one is near, else between two characters as the user sees them.
-// Lines with right-to-left text or tabs stay whole: their look depends on the whole line.
-void cutLongLines(QTextDocument *document);
-
-// Cuts `qtText` (line ends as '\n') as cutLongLines cuts a document holding it: puts a line end in
-// at each cut and returns where the cuts went in the text as it was, ascending. The text goes into
+// Cuts each line of `qtText` (line ends as '\n') longer than PieceLength into pieces: puts a line
+// end in at each cut and returns where the cuts went in the text as it was, ascending. A cut goes
+// after a blank where one is near, else between two characters as the user sees them. Lines with
+// right-to-left text or tabs stay whole: their look depends on the whole line. The text goes into
 // a document faster cut, since Qt then lays out the pieces alone, never the whole line first.
 QList<int> cutLongLines(QString &qtText);
 
@@ -41,7 +39,7 @@ QList<int> cutLongLines(QString &qtText);
 void joinCuts(QTextDocument *document, const QList<int> &cuts);
 
 // Cuts each of `blocks` (in the document's order) that is longer than PieceLength into pieces as
-// cutLongLines does, through `cursor` and so as a step to undo.
+// the text is cut, through `cursor` and so as a step to undo.
 void cutIntoPieces(QTextCursor &cursor, const QList<QTextBlock> &blocks);
 
 // Mends the marks after the text from Qt position `from` was replaced by what now stands up to

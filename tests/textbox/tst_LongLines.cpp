@@ -1,3 +1,4 @@
+#include "support/PieceFixtures.h"
 #include "textbox/EditorLayout.h"
 #include "textbox/LineJoins.h"
 #include "textbox/LongLines.h"

@@ -1,3 +1,4 @@
+#include "support/PieceFixtures.h"
 #include "textbox/LineJoins.h"
 #include "textbox/RichTextBox.h"
 
