@@ -1,9 +1,9 @@
 #include "support/PieceFixtures.h"
+#include "support/TwoEditors.h"
 #include "textbox/LineJoins.h"
 #include "textbox/RichTextBox.h"
 
 #include <QApplication>
-#include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
@@ -12,28 +12,6 @@
 // A line held as pieces on a real X server: drag and drop, which the offscreen platform doesn't
 // have, and the keys of the X11 key bindings.
 namespace {
-
-struct TwoEditors
-{
-    TwoEditors()
-    {
-        auto *layout = new QHBoxLayout(&window);
-        layout->addWidget(&left);
-        layout->addWidget(&right);
-        window.resize(700, 200);
-    }
-
-    QWidget window;
-    RichTextBox left;
-    RichTextBox right;
-};
-
-QPoint placeOf(RichTextBox *box, int position)
-{
-    QTextCursor cursor(box->document());
-    cursor.setPosition(position);
-    return box->viewport()->mapTo(box->window(), box->cursorRect(cursor).center());
-}
 
 // The joins are back and hidden: the document shows one line for each line of its text.
 void verifyJoinsBack(const RichTextBox &box, int blocks)

@@ -1,39 +1,15 @@
 #include "support/ExactText.h"
+#include "support/TwoEditors.h"
 #include "textbox/RichTextBox.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QHBoxLayout>
 #include <QTest>
 #include <QTimer>
 
 // The editor's text on a real X server: the selection clipboard, the middle button and drag and
 // drop, which the offscreen platform doesn't have.
 namespace {
-
-// Two editors side by side in one window.
-struct TwoEditors
-{
-    TwoEditors()
-    {
-        auto *layout = new QHBoxLayout(&window);
-        layout->addWidget(&left);
-        layout->addWidget(&right);
-        window.resize(700, 200);
-    }
-
-    QWidget window;
-    RichTextBox left;
-    RichTextBox right;
-};
-
-// Where a click puts the caret at Qt position `position` of `box`, in the window's coordinates.
-QPoint placeOf(RichTextBox *box, int position)
-{
-    QTextCursor cursor(box->document());
-    cursor.setPosition(position);
-    return box->viewport()->mapTo(box->window(), box->cursorRect(cursor).center());
-}
 
 // Qt's length of the program's text: one break for each CR LF.
 int qtLength(const QString &text)

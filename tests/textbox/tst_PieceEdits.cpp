@@ -60,6 +60,16 @@ void verifyJoinsBack(const RichTextBox &box, int blocks, const QString &text)
     QCOMPARE(shown, int(text.count(CrLf)) + 1);
 }
 
+// The edit is one step to undo, back to `text` with its joins, and to redo, to `expected`.
+void verifyUndoAndRedo(RichTextBox &box, const QString &text, const QString &expected, int blocks)
+{
+    box.document()->undo();
+    QCOMPARE(box.Text(), text);
+    verifyJoinsBack(box, blocks, text);
+    box.document()->redo();
+    QCOMPARE(box.Text(), expected);
+}
+
 QString line(const QString &unit, int length)
 {
     QString text;
@@ -188,11 +198,7 @@ void TestPieceEdits::keysEditAsTheWholeLine()
         QCOMPARE(QGuiApplication::clipboard()->text(), text.mid(start, length));
     }
 
-    box.document()->undo();
-    QCOMPARE(box.Text(), text);
-    verifyJoinsBack(box, blocks, text);
-    box.document()->redo();
-    QCOMPARE(box.Text(), expected);
+    verifyUndoAndRedo(box, text, expected, blocks);
 }
 
 void TestPieceEdits::inputMethodsEditAsTheWholeLine_data()
@@ -245,11 +251,7 @@ void TestPieceEdits::inputMethodsEditAsTheWholeLine()
     QCOMPARE(box.SelStart(), programPosition(plain, plain.textCursor().position()));
     QCOMPARE(box.SelLength(), 0);
 
-    box.document()->undo();
-    QCOMPARE(box.Text(), text);
-    verifyJoinsBack(box, blocks, text);
-    box.document()->redo();
-    QCOMPARE(box.Text(), expected);
+    verifyUndoAndRedo(box, text, expected, blocks);
 }
 
 void TestPieceEdits::longLinePutInIsCut()
